@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "brawn\n";
+    return 0;
+}

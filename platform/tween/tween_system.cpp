@@ -1,0 +1,8 @@
+#include "platform/tween/tween_system.h"
+
+namespace brawn {
+
+void TweenSystem::update(float) {}
+void TweenSystem::killAll() {}
+
+} // namespace brawn
