@@ -1,11 +1,31 @@
 #pragma once
 
+#include <memory>
+
 namespace brawn {
 
-// Where the audio sources' sound goes: a sound device, or nowhere.
+class AudioClip;
+class AudioSource;
+
+// Where the audio sources' sound goes: a sound device, or nowhere. Sources tell it each sound
+// they start and stop; a source keys its voices, and stops them before it is disabled or
+// destroyed, so a mixer may keep the reference until then. The clip is shared so its samples
+// stay alive while they play. Every call has a default that does nothing.
 class AudioMixer {
 public:
     virtual ~AudioMixer() = default;
+
+    // The source's main sound begins from its start, replacing the one it had.
+    virtual void start(const AudioSource& /*source*/, std::shared_ptr<const AudioClip> /*clip*/,
+                       bool /*loop*/, float /*volume*/) {}
+    // A sound layered over whatever the source plays; it ends on its own.
+    virtual void startOneShot(const AudioSource& /*source*/,
+                              std::shared_ptr<const AudioClip> /*clip*/, float /*volume*/) {}
+    // Ends every sound of the source, one-shots included.
+    virtual void stop(const AudioSource& /*source*/) {}
+    // The source's volume (0 when muted) or loop flag changed while it plays.
+    virtual void change(const AudioSource& /*source*/, bool /*loop*/, float /*volume*/) {}
+    // Holds every sound where it is (the game went to the background) or lets them go on.
     virtual void setPaused(bool /*paused*/) {}
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/ref.h"
+
+namespace brawn {
+
+// Keeps every call it gets, in order, so tests can check what would have been heard.
+class RecordingMixer final : public AudioMixer {
+public:
+    enum class Kind { Start, OneShot, Stop, Change, Pause };
+
+    struct Call {
+        Kind kind;
+        Ref<const AudioSource> source; // absent for Pause, or once the source is gone
+        std::string sourceName;
+        std::string clipName; // empty for Stop, Change and Pause
+        bool loop = false;
+        float volume = 0;
+        bool paused = false; // Pause only
+    };
+
+    void start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, bool loop,
+               float volume) override;
+    void startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
+                      float volume) override;
+    void stop(const AudioSource& source) override;
+    void change(const AudioSource& source, bool loop, float volume) override;
+    void setPaused(bool paused) override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    int count(Kind kind) const;
+    bool paused() const { return paused_; }
+    void clear() { calls_.clear(); }
+
+private:
+    void record(Kind kind, const AudioSource& source, const AudioClip* clip, bool loop,
+                float volume);
+
+    std::vector<Call> calls_;
+    bool paused_ = false;
+};
+
+} // namespace brawn

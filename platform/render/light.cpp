@@ -1,0 +1,11 @@
+#include "platform/render/light.h"
+
+#include "platform/core/transform.h"
+
+namespace brawn {
+
+Vec3 Light::direction() const {
+    return transform().forward();
+}
+
+} // namespace brawn
