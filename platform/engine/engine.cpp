@@ -44,7 +44,7 @@ Engine::Engine(EngineServices services, std::uint64_t seed)
     : services_(std::move(services)), random_(seed), input_(std::make_unique<Input>()),
       touchSimulator_(std::make_unique<TouchSimulator>()),
       renderSettings_(std::make_unique<RenderSettings>()),
-      tweens_(std::make_unique<TweenSystem>()) {
+      tweens_(std::make_unique<TweenSystem>(random_)) {
     if (!services_.prefs || !services_.mixer || !services_.haptics || !services_.analytics ||
         !services_.web) {
         throw std::invalid_argument("the engine needs every service back-end");
