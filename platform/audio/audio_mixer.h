@@ -8,9 +8,9 @@ class AudioClip;
 class AudioSource;
 
 // Where the audio sources' sound goes: a sound device, or nowhere. Sources tell it each sound
-// they start and stop; a source keys its voices, and stops them before it is disabled or
-// destroyed, so a mixer may keep the reference until then. The clip is shared so its samples
-// stay alive while they play. Every call has a default that does nothing.
+// they start and stop. A mixer keys its voices by source: a source stops its sounds before it
+// is disabled or destroyed, so the reference stays good for as long as any of them plays. The
+// clip is shared so its samples stay alive while they play. Every call defaults to nothing.
 class AudioMixer {
 public:
     virtual ~AudioMixer() = default;

@@ -28,7 +28,8 @@ void RecordingMixer::change(const AudioSource& source, bool loop, float volume) 
 
 void RecordingMixer::setPaused(bool paused) {
     paused_ = paused;
-    Call call{Kind::Pause, {}, {}, {}};
+    Call call{};
+    call.kind = Kind::Pause;
     call.paused = paused;
     calls_.push_back(std::move(call));
 }

@@ -49,7 +49,8 @@ public:
     unsigned randomSeed = 0;
     std::shared_ptr<Material> material;
 
-    // Starts emitting from the beginning of a cycle; does nothing while it is emitting.
+    // Starts emitting from the beginning of a cycle; does nothing while it is emitting. Asked
+    // for on an inactive object, the effect moves on once the object is active.
     void play();
     // Stops emitting; live particles run out their lives unless `clear` is set.
     void stop(bool clear = false);
