@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace brawn {
 
@@ -19,27 +20,56 @@ SceneObject* search(SceneObject& node, std::string_view name) {
     return nullptr;
 }
 
+std::string describe(SceneObject& root, std::string_view name) {
+    return name.empty() ? "'" + root.name() + "'"
+                        : "the bone '" + std::string(name) + "' of '" + root.name() + "'";
+}
+
 } // namespace
 
-SceneObject* BoneCache::find(SceneObject& root, std::string_view name) {
-    if (name.empty()) {
-        return &root;
-    }
+BoneCache::Entry& BoneCache::entry(SceneObject& root, std::string_view name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         it = entries_.emplace(std::string(name), Entry{}).first;
     }
-    Entry& entry = it->second;
-    if (SceneObject* bone = entry.bone.get()) {
-        return bone;
+    Entry& e = it->second;
+    if (!e.bone) {
+        e.bone = name.empty() ? &root : search(root, name);
+        if (!e.bone && !e.boneWarned) {
+            e.boneWarned = true;
+            Log::warning("a pose of '" + root.name() + "' names the missing bone '" +
+                         std::string(name) + "'");
+        }
     }
-    entry.bone = search(root, name);
-    if (!entry.bone && !entry.warned) {
-        entry.warned = true;
-        Log::warning("a pose of '" + root.name() + "' names the missing bone '" +
-                     std::string(name) + "'");
+    return e;
+}
+
+SceneObject* BoneCache::find(SceneObject& root, std::string_view name) {
+    return entry(root, name).bone.get();
+}
+
+SkinnedMeshRenderer* BoneCache::skin(SceneObject& root, std::string_view name) {
+    Entry& e = entry(root, name);
+    if (!e.bone) {
+        return nullptr;
     }
-    return entry.bone.get();
+    auto* renderer = e.bone->getComponent<SkinnedMeshRenderer>();
+    if (!renderer && !e.skinWarned) {
+        e.skinWarned = true;
+        Log::warning("a pose sets blend shapes on " + describe(root, name) +
+                     ", which has no skinned mesh renderer");
+    }
+    return renderer;
+}
+
+void BoneCache::reportMissingShape(SceneObject& root, std::string_view name,
+                                   const std::string& shape) {
+    Entry& e = entry(root, name);
+    if (!e.shapeWarned) {
+        e.shapeWarned = true;
+        Log::warning("a pose sets the missing blend shape " + shape + " on " +
+                     describe(root, name));
+    }
 }
 
 } // namespace brawn

@@ -10,15 +10,21 @@
 namespace brawn {
 
 class SceneObject;
-class Transform;
+class SkinnedMeshRenderer;
 
-// Finds the bones that poses name: the animated object itself or a descendant with that name
-// (depth first, inactive ones included). A name is searched once and remembered; a bone that
-// cannot be found is logged once and searched again later, in case it appears.
+// Finds the bones that poses name: the animated object itself (an empty name) or the first
+// object with that name at or below it, depth first, inactive ones included. A name is
+// searched once and remembered; a bone that cannot be found is searched again later, in case
+// it appears. Each kind of miss is logged once per bone, so bad content shows without
+// flooding the log every frame.
 class BoneCache {
 public:
-    // The bone's object, or nullptr. An empty name is the root itself.
+    // The bone's object, or nullptr.
     SceneObject* find(SceneObject& root, std::string_view name);
+    // The skinned renderer on the bone, or nullptr.
+    SkinnedMeshRenderer* skin(SceneObject& root, std::string_view name);
+    // Logs, once per bone, a blend shape the bone's mesh does not have.
+    void reportMissingShape(SceneObject& root, std::string_view name, const std::string& shape);
 
 private:
     struct NameHash {
@@ -29,8 +35,12 @@ private:
     };
     struct Entry {
         Ref<SceneObject> bone;
-        bool warned = false;
+        bool boneWarned = false;
+        bool skinWarned = false;
+        bool shapeWarned = false;
     };
+
+    Entry& entry(SceneObject& root, std::string_view name);
 
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
 };

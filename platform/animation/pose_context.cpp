@@ -1,8 +1,12 @@
 #include "platform/animation/pose_context.h"
 
+#include <string>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_cache.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace brawn {
 
@@ -45,6 +49,31 @@ void PoseContext::setScale(std::string_view bone, Vec3 local) {
     if (SceneObject* b = bones_.find(object(), bone)) {
         b->transform().setLocalScale(local);
     }
+}
+
+void PoseContext::setBlendShapeWeight(std::string_view bone, int shape, float weight) {
+    SkinnedMeshRenderer* skin = bones_.skin(object(), bone);
+    if (!skin) {
+        return;
+    }
+    if (shape < 0 || shape >= skin->blendShapeCount()) {
+        bones_.reportMissingShape(object(), bone, std::to_string(shape));
+        return;
+    }
+    skin->setBlendShapeWeight(shape, weight);
+}
+
+void PoseContext::setBlendShapeWeight(std::string_view bone, std::string_view shape, float weight) {
+    SkinnedMeshRenderer* skin = bones_.skin(object(), bone);
+    if (!skin) {
+        return;
+    }
+    const int index = skin->mesh() ? skin->mesh()->blendShapeIndex(shape) : -1;
+    if (index < 0) {
+        bones_.reportMissingShape(object(), bone, "'" + std::string(shape) + "'");
+        return;
+    }
+    skin->setBlendShapeWeight(index, weight);
 }
 
 } // namespace brawn

@@ -34,6 +34,10 @@ public:
     void setRotation(std::string_view bone, Quat local);
     void setEulerAngles(std::string_view bone, Vec3 degrees);
     void setScale(std::string_view bone, Vec3 local);
+    // A blend shape of the skinned mesh renderer on the bone, by index or by the shape's name;
+    // weights run from 0 to 100. A bone without that renderer or shape is skipped.
+    void setBlendShapeWeight(std::string_view bone, int shape, float weight);
+    void setBlendShapeWeight(std::string_view bone, std::string_view shape, float weight);
 
 private:
     Animator& animator_;

@@ -6,6 +6,8 @@
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 #include "animation_test_support.h"
 #include "support/engine_harness.h"
@@ -226,6 +228,31 @@ TEST_F(AnimatorTest, MissingBoneIsWarnedOnceAndTheRestOfThePoseApplies) {
     harness.frames(3);
     EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_FLOAT_EQ(arm->transform().localScale().x, 2.0f);
+}
+
+TEST_F(AnimatorTest, PoseWeighsBlendShapesByIndexAndByName) {
+    auto mesh = std::make_shared<Mesh>("Torso");
+    mesh->setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->addBlendShape("Flex", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}});
+    mesh->addBlendShape("Smile", {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    load(AnimatorControllerBuilder("Muscles")
+             .floatParameter("point")
+             .state("Flex", 1.0f, true,
+                    [](PoseContext& pose) {
+                        pose.setBlendShapeWeight("Arm", 0, pose.getFloat("point") * 100.0f);
+                        pose.setBlendShapeWeight("Arm", "Smile", 40.0f);
+                        pose.setBlendShapeWeight("Arm", "Frown", 40.0f);
+                        pose.setBlendShapeWeight("Arm", 7, 40.0f);
+                        pose.setBlendShapeWeight("Shoulder", 0, 40.0f);
+                    })
+             .build());
+    auto& skin = arm->addComponent<SkinnedMeshRenderer>(mesh);
+    animator->setFloat("point", 0.25f);
+    harness.frames(3);
+    EXPECT_FLOAT_EQ(skin.blendShapeWeight(0), 25.0f);
+    EXPECT_FLOAT_EQ(skin.blendShapeWeight(1), 40.0f);
+    // One line for the missing shapes of "Arm" and one for "Shoulder", which has no mesh.
+    EXPECT_EQ(log.warnings.size(), 2u);
 }
 
 } // namespace
