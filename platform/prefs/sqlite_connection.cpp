@@ -17,8 +17,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK) {
-        throw SqliteError(rc, path.string() + ": " +
-                                  (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        throw SqliteError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     }
 }
 

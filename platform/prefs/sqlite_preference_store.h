@@ -28,8 +28,6 @@ public:
     explicit SqlitePreferenceStore(std::filesystem::path path,
                                    WalCheckpointer::Schedule checkpoints = {});
 
-    const std::filesystem::path& path() const { return path_; }
-
     // For tests: while capped, the file cannot grow, so writes that need room fail as on a
     // full disk.
     void capFileSizeForTesting(bool capped);

@@ -19,12 +19,14 @@ WalCheckpointer::WalCheckpointer(const std::filesystem::path& path, Schedule sch
 }
 
 void WalCheckpointer::noteWrite() {
-    bool due = false;
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        due = ++pendingWrites_ >= schedule_.everyWrites;
+        ++pendingWrites_;
+        // The first write starts the interval; enough writes end it early.
+        wake = pendingWrites_ == 1 || pendingWrites_ >= schedule_.everyWrites;
     }
-    if (due) {
+    if (wake) {
         wake_.notify_one();
     }
 }

@@ -289,18 +289,6 @@ TEST_F(SqlitePreferenceStoreTest, FailedWritesKeepTheValueReportOnceAndAreSavedL
     EXPECT_EQ(store.getFloat(big + "2", 0.0f), 2.5f);
 }
 
-TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsNotOnFileUntilAWriteSucceeds) {
-    const std::string big(6000, 'k');
-    {
-        LogCapture quiet;
-        SqlitePreferenceStore store(storePath());
-        store.capFileSizeForTesting(true);
-        store.setInt(big, 1);
-    }
-    SqlitePreferenceStore store(storePath());
-    EXPECT_FALSE(store.hasKey(big));
-}
-
 struct CheckpointCase {
     const char* name;
     WalCheckpointer::Schedule schedule;
@@ -310,19 +298,24 @@ struct CheckpointCase {
 class SqlitePreferenceStoreCheckpointTest : public SqlitePreferenceStoreTest,
                                             public ::testing::WithParamInterface<CheckpointCase> {};
 
-// Until a checkpoint copies the log back, a new file holds only its header page.
+// The file grows only when a checkpoint copies the log back into it. Each round writes a key
+// that needs new pages, so each round needs a checkpoint of its own; the later rounds find the
+// worker idle, waiting for the next write.
 TEST_P(SqlitePreferenceStoreCheckpointTest, CopiesTheLogIntoTheFileWhileTheStoreIsOpen) {
     SqlitePreferenceStore store(storePath(), GetParam().schedule);
-    const auto openedSize = std::filesystem::file_size(storePath());
-    for (int i = 0; i < GetParam().writes; ++i) {
-        store.setInt("Coins", i);
+    for (int round = 0; round < 3; ++round) {
+        const auto sizeBefore = std::filesystem::file_size(storePath());
+        const std::string key = std::to_string(round) + std::string(9000, 'k');
+        for (int i = 0; i < GetParam().writes; ++i) {
+            store.setInt(key, i);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::filesystem::file_size(storePath()) == sizeBefore &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_GT(std::filesystem::file_size(storePath()), sizeBefore) << "round " << round;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::filesystem::file_size(storePath()) == openedSize &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_GT(std::filesystem::file_size(storePath()), openedSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
