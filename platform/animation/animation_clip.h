@@ -35,6 +35,7 @@ public:
     // Sorted by time.
     const std::vector<Event>& events() const { return events_; }
 
+    // Writes the clip's moment onto the object; a clip without a sampler writes nothing.
     void sample(SceneObject& object, float normalizedTime) const;
 
 private:

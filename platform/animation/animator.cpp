@@ -15,7 +15,15 @@ namespace brawn {
 namespace {
 
 std::string describe(int id, std::string_view name) {
-    return name.empty() ? "#" + std::to_string(id) : "'" + std::string(name) + "'";
+    if (name.empty()) {
+        std::string out("#");
+        out += std::to_string(id);
+        return out;
+    }
+    std::string out("'");
+    out.append(name);
+    out += '\'';
+    return out;
 }
 
 float phase(const AnimatorState& state, float seconds) {

@@ -70,7 +70,10 @@ void PoseContext::setBlendShapeWeight(std::string_view bone, std::string_view sh
     }
     const int index = skin->mesh() ? skin->mesh()->blendShapeIndex(shape) : -1;
     if (index < 0) {
-        bones_.reportMissingShape(object(), bone, "'" + std::string(shape) + "'");
+        std::string quoted("'");
+        quoted.append(shape);
+        quoted += '\'';
+        bones_.reportMissingShape(object(), bone, quoted);
         return;
     }
     skin->setBlendShapeWeight(index, weight);
