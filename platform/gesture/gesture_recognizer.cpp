@@ -1,0 +1,68 @@
+#include "platform/gesture/gesture_recognizer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace brawn {
+
+GestureRecognizer::GestureRecognizer(std::vector<GesturePattern> patterns, int resolution)
+    : resolution_(resolution) {
+    if (resolution < 2) {
+        throw std::invalid_argument("a gesture recognizer needs a resolution of at least 2");
+    }
+    setPatterns(std::move(patterns));
+}
+
+void GestureRecognizer::setPatterns(std::vector<GesturePattern> patterns) {
+    patterns_.clear();
+    clouds_.clear();
+    for (auto& pattern : patterns) {
+        addPattern(std::move(pattern));
+    }
+}
+
+void GestureRecognizer::addPattern(GesturePattern pattern) {
+    clouds_.push_back(prepare(pattern));
+    patterns_.push_back(std::move(pattern));
+}
+
+std::optional<PointCloud> GestureRecognizer::prepare(const GesturePattern& pattern) const {
+    auto cloud = PointCloud::fromStrokes(pattern.strokes, resolution_);
+    if (!cloud) {
+        Log::warning("gesture pattern \"" + pattern.name +
+                     "\" has fewer than two distinct points and will never match");
+    }
+    return cloud;
+}
+
+std::vector<float> GestureRecognizer::scores(std::span<const GestureStroke> strokes) const {
+    std::vector<float> out;
+    const auto drawing = PointCloud::fromStrokes(strokes, resolution_);
+    if (!drawing) {
+        return out;
+    }
+    out.reserve(clouds_.size());
+    for (const auto& cloud : clouds_) {
+        out.push_back(
+            cloud ? std::clamp(1.0f - drawing->distanceTo(*cloud) / scoreFalloff, 0.0f, 1.0f)
+                  : 0.0f);
+    }
+    return out;
+}
+
+std::optional<GestureResult>
+GestureRecognizer::recognize(std::span<const GestureStroke> strokes) const {
+    const std::vector<float> all = scores(strokes);
+    std::optional<GestureResult> best;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (clouds_[i] && (!best || all[i] > best->score)) {
+            best = GestureResult{patterns_[i].name, static_cast<int>(i), all[i]};
+        }
+    }
+    return best;
+}
+
+} // namespace brawn
