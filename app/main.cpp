@@ -1,6 +1,35 @@
 #include <iostream>
 
-int main() {
-    std::cout << "brawn\n";
-    return 0;
+#include "app/runner/headless_runner.h"
+#include "app/runner/options.h"
+
+#ifdef BRAWN_HAS_FRONTEND
+#include "frontend/windowed_game.h"
+#endif
+
+int main(int argc, char** argv) {
+    using namespace brawn::app;
+    auto parsed = parseOptions(argc - 1, argv + 1);
+    if (auto* error = std::get_if<OptionsError>(&parsed)) {
+        std::cerr << "brawn: " << error->message << " (see brawn --help)\n";
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "brawn " << BRAWN_VERSION << '\n';
+        return 0;
+    }
+    if (options.headless) {
+        return runHeadless(options);
+    }
+#ifdef BRAWN_HAS_FRONTEND
+    return brawn::frontend::runWindowed(options);
+#else
+    std::cerr << "brawn: this build has no window yet; running the game headless\n";
+    return runHeadless(options);
+#endif
 }

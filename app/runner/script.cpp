@@ -1,0 +1,105 @@
+#include "app/runner/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace brawn::app {
+
+namespace {
+
+bool parseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
+bool parseCount(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out > 0;
+}
+
+ScriptError fault(int line, const std::string& what) {
+    return {"script line " + std::to_string(line) + ": " + what};
+}
+
+} // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) {
+            w.push_back(word);
+        }
+        if (w.empty() || w[0][0] == '#') {
+            continue;
+        }
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        if (verb == "wait") {
+            c.kind = ScriptCommand::Kind::Wait;
+            if (w.size() != 2 || !parseSeconds(w[1], c.seconds)) {
+                return fault(lineNo, "'wait' takes a number of seconds");
+            }
+        } else if (verb == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            c.seconds = 0.1;
+            std::size_t i = 1;
+            if (i < w.size() && w[i] != "every") {
+                if (!parseCount(w[i], c.count)) {
+                    return fault(lineNo, "'tap' takes a count of 1 or more");
+                }
+                ++i;
+            }
+            if (i < w.size()) {
+                if (w[i] != "every" || i + 2 != w.size() || !parseSeconds(w[i + 1], c.seconds)) {
+                    return fault(lineNo, "'tap' reads 'tap [N] [every SECONDS]'");
+                }
+            }
+        } else if (verb == "click" || verb == "key") {
+            c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Key;
+            if (w.size() != 2) {
+                return fault(lineNo, "'" + verb + "' takes one name");
+            }
+            c.name = w[1];
+        } else if (verb == "draw") {
+            c.kind = ScriptCommand::Kind::Draw;
+            if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "noise")) {
+                return fault(lineNo, "'draw' reads 'draw PATTERN-NAME [noise]'");
+            }
+            c.name = w[1];
+            c.noise = w.size() == 3;
+        } else if (verb == "reload") {
+            c.kind = ScriptCommand::Kind::Reload;
+            if (w.size() != 1) {
+                return fault(lineNo, "'reload' takes nothing");
+            }
+        } else {
+            return fault(lineNo, "unknown command '" + verb + "'");
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+std::variant<std::vector<ScriptCommand>, ScriptError>
+loadScript(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        return ScriptError{"cannot read the script '" + path.string() + "'"};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str());
+}
+
+} // namespace brawn::app

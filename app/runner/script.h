@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace brawn::app {
+
+// One line of a runner script.
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Click, Key, Draw, Reload };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0; // wait: how long; tap: the spacing of repeated taps
+    int count = 1;      // tap: how many
+    std::string name;   // click: object name; key: key name; draw: pattern name
+    bool noise = false; // draw: with a shaky hand
+};
+
+struct ScriptError {
+    std::string message; // names the line
+};
+
+// Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
+std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(const std::filesystem::path& path);
+
+} // namespace brawn::app

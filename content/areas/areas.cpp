@@ -1,0 +1,39 @@
+#include "content/areas/areas.h"
+
+#include "game/flow/level_manager.h"
+#include "game/flow/ui_manager.h"
+#include "game/screens/persistent_canvas.h"
+#include "platform/core/component.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+
+namespace brawn::content {
+
+namespace {
+
+// Starts play as soon as its area opens, the way a player's first touch would: by pressing
+// the persistent screen's button.
+class StartPlayOnOpen : public Component {
+protected:
+    void onFirstFrame() override {
+        UiManager::Instance->allCanvas.persistent->btn->onClick.invoke();
+    }
+};
+
+} // namespace
+
+SceneObject& buildTrainingArea(Scene& scene) {
+    SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
+    area.addComponent<StartPlayOnOpen>();
+    return area;
+}
+
+SceneObject& buildTattooArea(Scene& scene) {
+    return scene.createObject("TattooArea", nullptr, false);
+}
+
+SceneObject& buildFightLevel(Scene& scene, int index) {
+    return scene.createObject("FightLevel" + std::to_string(index + 1), nullptr, false);
+}
+
+} // namespace brawn::content

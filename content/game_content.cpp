@@ -1,0 +1,40 @@
+#include "content/game_content.h"
+
+#include "content/areas/areas.h"
+#include "content/screens/screens.h"
+#include "game/flow/game_session_counter.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/ui_manager.h"
+#include "game/screens/tutorial.h"
+#include "game/services/audio_manager.h"
+#include "game/services/game_analytics_manager.h"
+#include "game/services/vibration_controller.h"
+#include "platform/core/scene.h"
+
+namespace brawn::content {
+
+namespace {
+// The pause between a decided fight's result and its result screen.
+constexpr float resultDelay = 1.0f;
+} // namespace
+
+void buildScene(Scene& scene) {
+    scene.createObject("GameSession").addComponent<GameSessionCounter>();
+
+    SceneObject& game = scene.createObject("Game");
+    UiManager& ui = game.addComponent<UiManager>(GameState::Splash, resultDelay);
+    LevelManager& levels = game.addComponent<LevelManager>();
+    game.addComponent<AudioManager>();
+    game.addComponent<VibrationController>();
+    game.addComponent<GameAnalyticsManager>();
+
+    buildScreens(scene, ui);
+
+    levels.trainingLevel = buildTrainingArea(scene);
+    levels.tattooLevel = buildTattooArea(scene);
+    for (int i = 0; i < fightLevelCount; ++i) {
+        levels.AllLevelPrefabs.push_back(buildFightLevel(scene, i));
+    }
+}
+
+} // namespace brawn::content

@@ -1,0 +1,285 @@
+#include "game/flow/ui_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/extensions.h"
+#include "game/fight/player_script.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/stored_progress.h"
+#include "game/input/input_controller.h"
+#include "game/screens/persistent_canvas.h"
+#include "game/screens/play_canvas.h"
+#include "game/screens/tutorial.h"
+#include "game/services/game_analytics_manager.h"
+#include "platform/core/program_statics.h"
+#include "platform/core/scene.h"
+#include "platform/core/trace.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace brawn {
+
+namespace {
+const bool staticsRegistered = ProgramStatics::add([] {
+    UiManager::Instance.reset();
+    UiManager::maxStamina = 100;
+    UiManager::multiToRefill = 1.1f;
+    UiManager::maxPower = 100;
+    UiManager::incStaminaAmount = 1.0f;
+});
+
+// A whole decimal number, as a player would type it: optional sign and surrounding spaces.
+std::optional<int> parseWholeNumber(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, last - first + 1);
+    if (!text.empty() && text[0] == '+') {
+        text.erase(0, 1);
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+} // namespace
+
+bool UiManager::IsPlaying() {
+    return Instance && Instance->stGame == GameState::Play;
+}
+bool UiManager::ClosedGamePlay() {
+    return Instance && Instance->stGame == GameState::Closed;
+}
+bool UiManager::IsBeforePlay() {
+    return Instance && Instance->stGame == GameState::BeforePlay;
+}
+
+bool UiManager::NotPlayAndClosed() {
+    const GameState s = Instance->stGame;
+    return s != GameState::Play && s != GameState::Closed && s != GameState::BeforePlay;
+}
+
+int UiManager::TotalLevels() {
+    return static_cast<int>(LevelManager::Instance->AllLevelPrefabs.size());
+}
+
+int UiManager::TotalCoins() {
+    return prefs().getInt(keys::Coins, keys::CoinsDefault);
+}
+void UiManager::TotalCoins(int coins) {
+    prefs().setInt(keys::Coins, coins);
+}
+
+void UiManager::onCreated() {
+    Instance = this;
+    if (prefs().getInt(keys::Times, 0) == 0) {
+        prefs().setInt(keys::Times, 1);
+    }
+    if (allCanvas.persistent && allCanvas.persistent->coinTxt) {
+        allCanvas.persistent->coinTxt->setText(std::to_string(TotalCoins()));
+    }
+    maxPower = prefs().getInt(keys::MaxPower, 100);
+    multiToRefill = prefs().getFloat(keys::MultiToRefill, 1.1f);
+    maxStamina = prefs().getInt(keys::MaxStamina, 100);
+    incStaminaAmount = prefs().getFloat(keys::IncStaminaAmount, 1.0f);
+}
+
+void UiManager::onFirstFrame() {
+    engine().time().setTargetFrameRate(60);
+}
+
+void UiManager::setState(GameState state) {
+    stGame = state;
+    if (Trace::enabled()) {
+        Trace::emit("state", {{"state", toString(state)}});
+    }
+}
+
+void UiManager::StateOfGame(GameState state) {
+    setState(state);
+    switch (state) {
+    case GameState::Splash:
+        splash.invoke();
+        break;
+    case GameState::BeforePlay:
+        beforePlay.invoke();
+        break;
+    case GameState::Closed:
+        break;
+    case GameState::Play:
+        play.invoke();
+        break;
+    case GameState::Win:
+        startSequence(CallSuccessCanvas(timer));
+        break;
+    case GameState::Loss:
+        startSequence(CallGameOverCanvas(timer));
+        break;
+    default:
+        throw std::out_of_range("not a game state: " + std::to_string(static_cast<int>(state)));
+    }
+}
+
+Sequence UiManager::CallSuccessCanvas(float waitTime) {
+    co_await wait::physicsStep();
+    co_await wait::gameSeconds(waitTime * 0.5);
+    co_await wait::physicsStep();
+    co_await wait::gameSeconds(waitTime * 0.5);
+    if (GameAnalyticsManager::Instance) {
+        GameAnalyticsManager::Instance->SendLevelCompleteEvent(LevelManager::LevelDisplay());
+    }
+    win.invoke();
+}
+
+Sequence UiManager::CallGameOverCanvas(float waitTime) {
+    co_await wait::endOfFrame();
+    co_await wait::gameSeconds(waitTime);
+    if (GameAnalyticsManager::Instance) {
+        GameAnalyticsManager::Instance->SendLevelFailEvent(LevelManager::LevelDisplay());
+    }
+    fail.invoke();
+}
+
+void UiManager::Play() {
+    setState(GameState::BeforePlay);
+    beforePlay.invoke();
+    onBeforePlayStartExtraCalls.invoke();
+    const bool training = LevelManager::Instance && LevelManager::Instance->ThisLevel &&
+                          LevelManager::Instance->ThisLevel->name() == "Training";
+    const float length = training ? 0.0f : 3.0f;
+    Ref<UiManager> self(this);
+    FloatTween countdown;
+    countdown.from = length;
+    countdown.to = 0.0f;
+    countdown.duration = length;
+    countdown.onUpdate = [self](float v) {
+        if (self && v != 0.0f) {
+            self->allCanvas.playArea->PlayTxtAppearAnim(
+                std::to_string(static_cast<int>(std::ceil(v))));
+        }
+    };
+    countdown.onComplete = [self] {
+        if (!self) {
+            return;
+        }
+        self->levelStartExtraCalls.invoke();
+        self->setState(GameState::Play);
+        self->play.invoke();
+        if (GameAnalyticsManager::Instance) {
+            GameAnalyticsManager::Instance->SendLevelStartEvent(LevelManager::LevelDisplay());
+        }
+    };
+    engine().tweens().startFloat(std::move(countdown));
+}
+
+void UiManager::TapTap() {
+    for (const Ref<PlayerScript>& fighter : allPlayers) {
+        if (!fighter->object().activeInHierarchy()) {
+            continue;
+        }
+        fighter->TapTap();
+        Tutorial* tutorial = Tutorial::instance.get();
+        if (tutorial && !tutorial->isComplete && tutorial->curTuto <= 0) {
+            tutorial->curTuto = 1;
+            prefs().setInt(keys::Tutorial, 1);
+        }
+    }
+}
+
+void UiManager::SetCoinTextPlayArea(int coins, float duration) {
+    Ref<Text> label = allCanvas.persistent->coinTxt;
+    TextTween countUp;
+    countUp.from = label->text();
+    countUp.to = std::to_string(coins);
+    countUp.duration = duration;
+    countUp.richText = true;
+    countUp.scramble = TextScramble::None;
+    countUp.setText = [label](const std::string& text) {
+        if (label) {
+            label->setText(text);
+        }
+    };
+    engine().tweens().startText(std::move(countUp));
+}
+
+void UiManager::RestartGame() {
+    scene().requestReload();
+}
+
+void UiManager::SlowFastTime(bool slowTime) {
+    if (!slowTime) {
+        engine().time().setTimeScale(1.0f);
+        return;
+    }
+    Ref<UiManager> self(this);
+    Extensions::Wait(*this, 0.3f, [self] {
+        self->engine().time().setTimeScale(0.45f);
+        Extensions::Wait(*self, 1.0f, [self] { self->SlowFastTime(false); });
+    });
+}
+
+void UiManager::SetTries() {
+    prefs().setInt(keys::Tries, prefs().getInt(keys::Tries, 0) + 1);
+}
+
+void UiManager::CheckRetries() {
+    if (prefs().getInt(keys::Tries, 0) > 0) {
+        allCanvas.persistent->btn->onClick.invoke();
+        ResetTries();
+    }
+}
+
+void UiManager::ResetTries() {
+    prefs().setInt(keys::Tries, 0);
+    LevelManager::moveToTraining = true;
+}
+
+void UiManager::SetForFirstCall() {
+    if (startMove || InputController::TouchCount() <= 0) {
+        return;
+    }
+    const Touch touch = InputController::GetTouch(0);
+    UiSystem& ui = engine().ui();
+    const Ref<SceneObject> selected = ui.currentSelected();
+    if (ui.isPointerOverElement(touch.fingerId) && selected && selected->compareTag("UiDrag")) {
+        allCanvas.persistent->btn->onClick.invoke();
+        startMove = true;
+    }
+}
+
+void UiManager::MakeTf(SceneObject& thisObject) {
+    thisObject.setActive(!thisObject.activeSelf());
+}
+
+void UiManager::SetLevel(const Text& txtLvl) {
+    const std::optional<int> n = parseWholeNumber(txtLvl.text());
+    if (!n) {
+        return;
+    }
+    const int levels = TotalLevels();
+    if (*n >= 1 && *n <= levels) {
+        LevelManager::LevelIndex(*n - 1);
+        LevelManager::LevelDisplay(*n);
+    } else {
+        LevelManager::LevelDisplay(*n);
+        // With a single fight level there is no other level to draw: stay on it.
+        LevelManager::LevelIndex(levels > 1 ? Extensions::RandomNum(0, levels) : 0);
+    }
+    prefs().setInt(keys::Tries, 0);
+    RestartGame();
+}
+
+} // namespace brawn

@@ -1,0 +1,111 @@
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real program and keeps what it printed and how it ended.
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome runBrawn(const std::string& arguments) {
+    const char* bin = std::getenv("BRAWN_BIN");
+    Outcome run;
+    if (!bin) {
+        ADD_FAILURE() << "BRAWN_BIN is not set";
+        return run;
+    }
+    const std::string command = std::string(bin) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        run.out.append(buffer.data(), n);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::vector<nlohmann::json> traceLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        if (!line.empty() && line[0] == '{') {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("BRAWN_TEST_TMP");
+        dir = fs::path(base ? base : fs::temp_directory_path().string()) /
+              ("runner-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string script(const std::string& text) {
+        const fs::path path = dir / "script.txt";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HeadlessRunnerTest, HelpAndVersionAnswerAndBadArgumentsExitWithTwo) {
+    EXPECT_EQ(runBrawn("--help").status, 0);
+    EXPECT_NE(runBrawn("--version").out.find("brawn "), std::string::npos);
+    const Outcome bad = runBrawn("--headless --seconds soon");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("--seconds needs"), std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, AScriptLineThatCannotBeUnderstoodStopsBeforeAnythingRuns) {
+    const Outcome run = runBrawn("--headless --data-dir " + (dir / "data").string() +
+                                 " --trace - --script " + script("wait 1\nfly away\n"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("script line 2"), std::string::npos);
+    EXPECT_TRUE(traceLines(run.out).empty());
+    EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
+TEST_F(HeadlessRunnerTest, TracesTheOpenedAreaWithFrameAndTime) {
+    const Outcome run =
+        runBrawn("--headless --seconds 2 --trace - --data-dir " + (dir / "data").string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = traceLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    bool loaded = false;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.contains("frame") && line.contains("t")) << line;
+        loaded |= line["type"] == "load";
+    }
+    EXPECT_TRUE(loaded);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/options.h"
+#include "app/runner/script.h"
+
+namespace brawn::app {
+namespace {
+
+std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
+    return parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(OptionsTest, ReadsEveryOption) {
+    auto parsed = parse({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--seconds", "2.5",
+                         "--script", "s.txt", "--trace", "-", "--autoplay"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir->string(), "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.script->string(), "s.txt");
+    EXPECT_EQ(*o.trace, "-");
+    EXPECT_TRUE(o.autoplay);
+}
+
+struct BadArguments {
+    std::vector<const char*> args;
+    const char* message;
+};
+
+class BadOptionsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadOptionsTest, GivesOneClearError) {
+    auto parsed = parse(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed));
+    EXPECT_NE(std::get<OptionsError>(parsed).message.find(GetParam().message), std::string::npos)
+        << std::get<OptionsError>(parsed).message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadOptionsTest,
+                         ::testing::Values(BadArguments{{"--bogus"}, "unknown option '--bogus'"},
+                                           BadArguments{{"--seed"}, "--seed needs"},
+                                           BadArguments{{"--seed", "-3"}, "--seed needs"},
+                                           BadArguments{{"--seconds", "soon"}, "--seconds needs"},
+                                           BadArguments{{"--seconds", "-1"}, "--seconds needs"},
+                                           BadArguments{{"--data-dir"},
+                                                        "--data-dir needs a value"}));
+
+TEST(ScriptTest, ReadsEveryCommand) {
+    auto parsed = parseScript("# a comment\n\nwait 1.5\ntap\ntap 10 every 0.2\nclick Fight\n"
+                              "key T\ndraw Dragon noise\nreload\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].count, 1);
+    EXPECT_EQ(c[2].count, 10);
+    EXPECT_DOUBLE_EQ(c[2].seconds, 0.2);
+    EXPECT_EQ(c[3].name, "Fight");
+    EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Key);
+    EXPECT_TRUE(c[5].noise);
+    EXPECT_EQ(c[6].kind, ScriptCommand::Kind::Reload);
+}
+
+TEST(ScriptTest, NamesTheLineThatCannotBeUnderstood) {
+    for (const auto& [text, line] : std::vector<std::pair<std::string, std::string>>{
+             {"wait 1\njump\n", "script line 2"},
+             {"wait\n", "script line 1"},
+             {"tap 0\n", "script line 1"},
+             {"wait 1\n\ntap 3 every\n", "script line 3"},
+             {"draw\n", "script line 1"},
+             {"reload now\n", "script line 1"}}) {
+        auto parsed = parseScript(text);
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << text;
+        EXPECT_EQ(std::get<ScriptError>(parsed).message.rfind(line, 0), 0u)
+            << std::get<ScriptError>(parsed).message;
+    }
+}
+
+} // namespace
+} // namespace brawn::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/preference_store.h"
+#include "platform/services/analytics_client.h"
+#include "platform/services/haptics.h"
+
+#include "support/engine_harness.h"
+
+namespace brawn::test {
+
+// The whole game, built from the content, on the virtual clock with an in-memory store that
+// outlives launches: relaunch() starts the game again on the same progress.
+class GameHarness {
+public:
+    GameHarness();
+    ~GameHarness();
+
+    EngineHarness& harness() { return *harness_; }
+    Engine& engine() { return harness_->engine(); }
+    Scene& scene() { return harness_->scene(); }
+    PreferenceStore& prefs() { return engine().prefs(); }
+    const RecordingAnalytics& analytics();
+    const RecordingHaptics& haptics();
+
+    void frames(int count) { harness_->frames(count); }
+    void run(double seconds) { harness_->run(seconds); }
+    // Frames until `done` holds or `seconds` have passed; returns whether it held.
+    bool runUntil(const std::function<bool()>& done, double seconds);
+
+    // A fresh launch of the game that keeps the stored progress.
+    void relaunch();
+    // Presses the active button of the object with that name, as the runner's click does.
+    void click(const std::string& name);
+    // Every text a label of that name has shown, in order.
+    const std::vector<std::string>& textsOf(const std::string& name);
+    // Names of the trace's scene events, in order.
+    const std::vector<std::string>& events() const { return events_; }
+    // Areas opened so far, in order.
+    const std::vector<std::string>& loads() const { return loads_; }
+    // The states entered so far, in order.
+    const std::vector<std::string>& states() const { return states_; }
+    void clearRecords();
+
+private:
+    void launch(std::unique_ptr<PreferenceStore> store);
+    std::unique_ptr<EngineHarness> harness_;
+    std::vector<std::string> events_, loads_, states_;
+    std::map<std::string, std::vector<std::string>> texts_;
+};
+
+} // namespace brawn::test
