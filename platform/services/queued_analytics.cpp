@@ -1,0 +1,119 @@
+#include "platform/services/queued_analytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/prefs/sqlite_error.h"
+#include "platform/services/json_post.h"
+
+namespace brawn {
+
+namespace {
+// UTC, to the millisecond: "2024-05-01T12:00:00.123Z".
+std::string timestampNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
+}
+
+QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
+    if (options.batchSize < 1) {
+        throw std::invalid_argument("analytics batch size must be at least 1");
+    }
+    if (options.capacity < 1) {
+        throw std::invalid_argument("analytics queue capacity must be at least 1");
+    }
+    return options;
+}
+} // namespace
+
+QueuedAnalytics::QueuedAnalytics(Options options)
+    : options_(checked(std::move(options))), queue_(options_.queueFile, options_.capacity) {}
+
+void QueuedAnalytics::doSend(ProgressionStatus status, const std::string& label) {
+    try {
+        const int dropped = queue_.push(toString(status), label, timestampNow());
+        if (dropped > 0 && !warnedFull_) {
+            warnedFull_ = true;
+            Log::warning("analytics queue is full (" + std::to_string(options_.capacity) +
+                         " events): the oldest are being dropped");
+        }
+    } catch (const SqliteError& error) {
+        Log::error(std::string("analytics event lost, the queue cannot be written: ") +
+                   error.what());
+    }
+}
+
+void QueuedAnalytics::doPoll() {
+    worker_.poll();
+    if (uploading_ || options_.endpoint.empty() || queue_.size() == 0 ||
+        std::chrono::steady_clock::now() < nextAttempt_) {
+        return;
+    }
+    startUpload();
+}
+
+void QueuedAnalytics::startUpload() {
+    std::vector<AnalyticsQueue::Entry> entries;
+    try {
+        entries = queue_.oldest(options_.batchSize);
+    } catch (const SqliteError& error) {
+        Log::error(std::string("analytics queue cannot be read: ") + error.what());
+        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        return;
+    }
+    if (entries.empty()) {
+        return;
+    }
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& entry : entries) {
+        events.push_back(
+            {{"status", entry.status}, {"label", entry.label}, {"timestamp", entry.timestamp}});
+    }
+    // A label that is not valid UTF-8 is sent with replacement characters rather than thrown on.
+    std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const int lastId = entries.back().id;
+    uploading_ = true;
+    worker_.submit(
+        std::make_unique<JsonPost>(options_.endpoint, std::move(body), options_.timeouts),
+        [this, lastId](const WebResult& result) { finishUpload(result, lastId); });
+}
+
+void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
+    uploading_ = false;
+    if (!result.success) {
+        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        if (!failing_) {
+            failing_ = true;
+            Log::warning("analytics upload failed, events stay queued: " + result.error);
+        }
+        return;
+    }
+    failing_ = false;
+    try {
+        queue_.removeThrough(lastId);
+    } catch (const SqliteError& error) {
+        Log::error(std::string("uploaded analytics events could not be removed and will be sent "
+                               "again: ") +
+                   error.what());
+        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+    }
+}
+
+} // namespace brawn
