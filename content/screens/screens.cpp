@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/ui_kit.h"
+#include "content/screens/over_power_ui.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/home_canvas.h"
@@ -93,6 +94,7 @@ void buildScreens(Scene& scene, UiManager& ui) {
     makeButton(scene, "TapButton", tapCanvas, UiRect::fill(), "", Color{},
                [controller] { controller->TapTap(); });
     ui.TapInputBtn = tapCanvas;
+    buildOverPowerUi(scene, makeCanvas(scene, "OverPowerCanvas", 6), ui);
 
     ui.allCanvas.home = buildHome(scene);
     ui.allCanvas.playArea = buildPlay(scene);

@@ -1,6 +1,4 @@
 #include "content/areas/areas.h"
-
-#include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "platform/core/component.h"
@@ -26,14 +24,6 @@ SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
     area.addComponent<StartPlayOnOpen>();
     return area;
-}
-
-SceneObject& buildTattooArea(Scene& scene) {
-    return scene.createObject("TattooArea", nullptr, false);
-}
-
-SceneObject& buildFightLevel(Scene& scene, int index) {
-    return scene.createObject("FightLevel" + std::to_string(index + 1), nullptr, false);
 }
 
 } // namespace brawn::content

@@ -1,0 +1,7 @@
+#include "content/screens/over_power_ui.h"
+
+namespace brawn::content {
+
+void buildOverPowerUi(Scene&, SceneObject&, UiManager&) {}
+
+} // namespace brawn::content
