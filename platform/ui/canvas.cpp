@@ -9,6 +9,23 @@
 
 namespace brawn {
 
+namespace {
+
+// Only what changed is written, so the elements below keep their cached world matrices.
+void placeAt(Transform& t, Vec3 position, Quat rotation, Vec3 scale) {
+    if (t.position() != position) {
+        t.setPosition(position);
+    }
+    if (t.rotation() != rotation) {
+        t.setRotation(rotation);
+    }
+    if (t.localScale() != scale) {
+        t.setLocalScale(scale);
+    }
+}
+
+} // namespace
+
 float Canvas::scaleFactor() const {
     const Screen& screen = engine().screen();
     const float s = std::min(static_cast<float>(screen.width) / referenceResolution.x,
@@ -60,15 +77,12 @@ void Canvas::place() {
             2.0f * planeDistance * std::tan(glm::radians(worldCamera->fieldOfView) * 0.5f);
         // A plane on or behind the camera has no size to fill: draw as an overlay instead.
         if (viewHeight > 0) {
-            t.setPosition(eye.position() + eye.forward() * planeDistance);
-            t.setRotation(eye.rotation());
-            t.setLocalScale(Vec3(s * viewHeight / static_cast<float>(screen.height)));
+            placeAt(t, eye.position() + eye.forward() * planeDistance, eye.rotation(),
+                    Vec3(s * viewHeight / static_cast<float>(screen.height)));
             return;
         }
     }
-    t.setPosition({screen.width * 0.5f, screen.height * 0.5f, 0.0f});
-    t.setRotation(math::identity());
-    t.setLocalScale(Vec3(s));
+    placeAt(t, {screen.width * 0.5f, screen.height * 0.5f, 0.0f}, math::identity(), Vec3(s));
 }
 
 } // namespace brawn

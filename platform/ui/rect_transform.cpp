@@ -111,15 +111,13 @@ void RectTransform::refreshLayout() {
 }
 
 Rect RectTransform::parentRect() const {
-    const SceneObject* parent = object().parent();
-    if (!parent) {
-        return {};
-    }
-    if (const RectTransform* r = parent->getComponent<RectTransform>()) {
-        return r->rect();
-    }
-    if (const Canvas* c = rootCanvasOn(*parent)) {
-        return c->rect();
+    for (const SceneObject* o = object().parent(); o; o = o->parent()) {
+        if (const RectTransform* r = o->getComponent<RectTransform>()) {
+            return r->rect();
+        }
+        if (const Canvas* c = o->getComponent<Canvas>(); c && c->isRootCanvas()) {
+            return c->rect();
+        }
     }
     return {};
 }
@@ -130,7 +128,7 @@ Vec2 RectTransform::referencePoint() const {
 }
 
 bool RectTransform::placedUnderCurrentParent() const {
-    return writtenUnder_ == transform().parent();
+    return writtenUnder_.get() == transform().parent();
 }
 
 void RectTransform::writePosition() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/ui/rect.h"
 
 namespace brawn {
@@ -18,8 +19,10 @@ class Canvas;
 // The element owns the x and y of its Transform's local position: it writes there the pivot's
 // place relative to the parent's pivot (see Canvas for what that makes the world position).
 // Code may still move the Transform, or play clips on it; the anchored position follows that
-// move. Reparenting keeps the element where its Transform is. Elements lay out again as soon as
-// a setter runs and at the layout pass of every frame, which follows screen size changes.
+// move. Reparenting keeps the element where its Transform is. Plain objects between elements
+// (a group to fade, say) pass the rectangle above on, so they belong at their parent's pivot;
+// an element with no canvas above lays out in an empty rectangle. Elements lay out again as
+// soon as a setter runs and at the layout pass of every frame, which follows screen changes.
 class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
@@ -62,7 +65,7 @@ private:
     Vec2 sizeDelta_{100.0f};
     // What the last layout wrote, to tell a move by other code from our own.
     Vec2 written_{0.0f};
-    const Transform* writtenUnder_ = nullptr;
+    Ref<Transform> writtenUnder_;
     bool hasWritten_ = false;
 };
 
