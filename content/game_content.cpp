@@ -10,6 +10,8 @@
 #include "game/services/game_analytics_manager.h"
 #include "game/services/vibration_controller.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
 
 namespace brawn::content {
 
@@ -27,6 +29,15 @@ void buildScene(Scene& scene) {
     game.addComponent<AudioManager>();
     game.addComponent<VibrationController>();
     game.addComponent<GameAnalyticsManager>();
+
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 3.2f, -7.5f});
+    camera.transform().setEulerAngles({12, 0, 0});
+    camera.addComponent<Camera>().fieldOfView = 50.0f;
+    SceneObject& sun = scene.createObject("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    sun.addComponent<Light>().intensity = 1.1f;
 
     buildScreens(scene, ui);
 
