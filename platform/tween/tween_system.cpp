@@ -7,14 +7,12 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/engine/engine.h"
 #include "platform/tween/text_reveal.h"
 
 namespace brawn {
 
-TweenSystem::TweenSystem() = default;
 
-TweenSystem::TweenSystem(Random& random) : random_(&random) {}
+TweenSystem::TweenSystem(Random& random) : random_(random) {}
 
 TweenSystem::~TweenSystem() = default;
 
@@ -37,7 +35,7 @@ TweenId TweenSystem::startText(TextTween tween) {
     auto update = [this, setText = std::move(tween.setText), scramble = tween.scramble,
                    reveal = std::move(reveal),
                    shown = std::move(tween.from)](float progress) mutable {
-        std::string text = scramble == TextScramble::Numerals ? reveal.scrambled(progress, random())
+        std::string text = scramble == TextScramble::Numerals ? reveal.scrambled(progress, random_)
                                                               : reveal.at(progress);
         if (text != shown) {
             shown = std::move(text);
@@ -146,10 +144,6 @@ void TweenSystem::fail(Entry& entry, std::string_view reason) {
 
 void TweenSystem::removeEnded() {
     std::erase_if(entries_, [](const auto& entry) { return !entry->active; });
-}
-
-Random& TweenSystem::random() {
-    return random_ ? *random_ : Engine::current().random();
 }
 
 } // namespace brawn

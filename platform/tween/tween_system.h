@@ -21,8 +21,6 @@ using TweenId = std::uint64_t;
 // ends its own tween only: the error is logged and the others go on.
 class TweenSystem {
 public:
-    // Scrambled digits come from the running engine's Random.
-    TweenSystem();
     // Scrambled digits come from `random`, which must outlive this system.
     explicit TweenSystem(Random& random);
     ~TweenSystem();
@@ -59,9 +57,7 @@ private:
     void end(Entry& entry);
     void fail(Entry& entry, std::string_view reason);
     void removeEnded();
-    Random& random();
-
-    Random* random_ = nullptr;
+    Random& random_;
     // Entries stay put while their callbacks run, even when a callback starts another tween.
     std::vector<std::unique_ptr<Entry>> entries_;
     TweenId nextId_ = 1;
