@@ -125,46 +125,42 @@ TEST_F(GameFlowTest, TheLaunchCounterGrowsOncePerLaunchNotPerReload) {
     EXPECT_EQ(game.scene().findAll<GameSessionCounter>()[0]->gameCounterMain, 1);
 }
 
-// The result sequences wait in game time with their physics steps and end of frame.
-TEST_F(GameFlowTest, TheWinSequenceRaisesWinAfterTheTimerAndTheCompleteEvent) {
-    enterFight();
-    game.run(3.2);
-    ASSERT_EQ(state(), GameState::Play);
-    UiManager::Instance->Timer(2.0f);
-    game.clearRecords();
-    UiManager::Instance->StateOfGame(GameState::Win);
-    const double start = game.engine().time().time();
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            return std::find(game.events().begin(), game.events().end(), "UiManager.win") !=
-                   game.events().end();
-        },
-        5.0));
-    const double took = game.engine().time().time() - start;
-    EXPECT_GE(took, 2.0);
-    EXPECT_LE(took, 2.0 + 3 * 0.02 + 1e-6);
-    EXPECT_EQ(game.analytics().events().back(),
-              (RecordingAnalytics::Event{ProgressionStatus::Complete, "Level_1"}));
-}
-
-TEST_F(GameFlowTest, TheLossSequenceRaisesFailAfterAFrameAndTheTimer) {
-    enterFight();
-    game.run(3.2);
-    UiManager::Instance->Timer(1.0f);
-    game.clearRecords();
-    UiManager::Instance->StateOfGame(GameState::Loss);
-    const double start = game.engine().time().time();
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-            return std::find(game.events().begin(), game.events().end(), "UiManager.fail") !=
-                   game.events().end();
-        },
-        5.0));
-    const double took = game.engine().time().time() - start;
-    EXPECT_GE(took, 1.0);
-    EXPECT_LE(took, 1.0 + 2.0 / 60 + 1e-6);
-    EXPECT_EQ(game.analytics().events().back(),
-              (RecordingAnalytics::Event{ProgressionStatus::Fail, "Level_1"}));
+// The result sequences wait in game time: the win with two physics steps, the loss with the
+// end of a frame, then the analytics event and the screen's scene event.
+TEST_F(GameFlowTest, TheResultSequencesRaiseTheirEventAfterTheTimer) {
+    struct Case {
+        GameState result;
+        float timer;
+        const char* event;
+        ProgressionStatus status;
+        double slack;
+    };
+    for (const Case& c :
+         {Case{GameState::Win, 2.0f, "UiManager.win", ProgressionStatus::Complete, 3 * 0.02},
+          Case{GameState::Loss, 1.0f, "UiManager.fail", ProgressionStatus::Fail, 2.0 / 60}}) {
+        SCOPED_TRACE(c.event);
+        enterFight();
+        game.run(3.2);
+        ASSERT_EQ(state(), GameState::Play);
+        UiManager::Instance->Timer(c.timer);
+        game.clearRecords();
+        UiManager::Instance->StateOfGame(c.result);
+        const double start = game.engine().time().time();
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                return std::find(game.events().begin(), game.events().end(), c.event) !=
+                       game.events().end();
+            },
+            5.0));
+        const double took = game.engine().time().time() - start;
+        EXPECT_GE(took, c.timer);
+        EXPECT_LE(took, c.timer + c.slack + 1e-6);
+        EXPECT_EQ(game.analytics().events().back(),
+                  (RecordingAnalytics::Event{c.status, "Level_1"}));
+        UiManager::Instance->RestartGame();
+        LevelManager::moveToTraining = true;
+        game.frames(2);
+    }
 }
 
 TEST_F(GameFlowTest, AStateOutsideTheEnumerationIsStoredThenRejected) {
