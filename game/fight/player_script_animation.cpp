@@ -1,0 +1,159 @@
+#include "game/fight/player_script.h"
+#include "game/flow/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/engine/engine.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace brawn {
+
+namespace {
+constexpr int resultPlay = 10;
+constexpr int resultWin = 2;
+constexpr int resultLoss = 1;
+constexpr int punching = 1;
+constexpr int standing = 0;
+constexpr int tired = 11;
+constexpr int winCoins = 100;
+// How far the push blend wanders around the score while the fighters push.
+constexpr float pushJitter = 0.2f;
+} // namespace
+
+void PlayerScript::fightFrame() {
+    const GameState state = gameState();
+    if (state == GameState::Play && once) {
+        once = false;
+        startSequence(EnemyPushing());
+        setAnimators("result", resultPlay);
+    }
+    if (state == GameState::Play && !IsResult) {
+        SetAnimations();
+    } else if (state == GameState::BeforePlay || state == GameState::Splash) {
+        animRot = 0.5f;
+        setAnimators("point", 0.5f);
+        showBars(false);
+    }
+    // The bars come with the push animation, once per scene.
+    if (!playerAnim.empty() && playerAnim[0] &&
+        playerAnim[0]->currentStateName(0) == "Blend Tree" && state == GameState::Play && BarBg &&
+        !BarBg->activeSelf() && onceBar) {
+        onceBar = false;
+        showBars(true);
+    }
+    if ((state == GameState::Win || state == GameState::Loss) && overpowerCloseAnim &&
+        !overpowerCloseAnim->activeSelf()) {
+        overpowerCloseAnim->setActive(true);
+        if (overpowerOpenAnim) {
+            overpowerOpenAnim->setActive(false);
+        }
+    }
+}
+
+void PlayerScript::trainingFrame() {
+    for (const Ref<Animator>& animator : playerAnim) {
+        if (animator && animator->getInteger("player") == tired && staminaAmount > 70) {
+            animator->setInteger("player", standing);
+        }
+    }
+}
+
+void PlayerScript::SetAnimations() {
+    const float r = engine().random().range(-pushJitter, pushJitter);
+    const float target = static_cast<float>(point) / 100.0f + r;
+    animRot = math::lerp(animRot, target, engine().time().deltaTime() * 5.0f);
+    setAnimators("point", animRot);
+}
+
+void PlayerScript::setAnimators(const char* parameter, int value) {
+    for (const Ref<Animator>& animator : playerAnim) {
+        if (animator) {
+            animator->setInteger(parameter, value);
+        }
+    }
+}
+
+void PlayerScript::setAnimators(const char* parameter, float value) {
+    for (const Ref<Animator>& animator : playerAnim) {
+        if (animator) {
+            animator->setFloat(parameter, value);
+        }
+    }
+}
+
+void PlayerScript::showBars(bool shown) {
+    if (BarBg) {
+        BarBg->setActive(shown);
+    }
+}
+
+Sequence PlayerScript::ChangeAnimToWarm() {
+    setAnimators("player", punching);
+    co_await wait::realSeconds(0.1);
+    setAnimators("player", staminaAmount > sweatBelow ? standing : tired);
+}
+
+Sequence PlayerScript::Winning() {
+    return result(resultWin, playerWinLoc, true);
+}
+
+Sequence PlayerScript::Lossing() {
+    return result(resultLoss, botWinLoc, false);
+}
+
+Sequence PlayerScript::result(int resultValue, Vec3 cloudAt, bool won) {
+    showBars(false);
+    setAnimators("result", resultValue);
+    const float factor = engine().time().deltaTime() * 5.0f;
+    for (const std::shared_ptr<Material>& material : boyMaterial) {
+        if (material) {
+            material->setColor(math::lerp(material->color(), Color::white(), factor));
+        }
+    }
+    if (cloudBlastPart) {
+        SceneObject& cloud = scene().instantiate(cloudBlastPart);
+        cloud.transform().setPosition(cloudAt);
+        if (ParticleEffect* effect = cloud.getComponent<ParticleEffect>()) {
+            effect->play();
+        }
+    }
+    co_await wait::realSeconds(1.5);
+    showBars(false);
+    once = true;
+    UiManager& ui = *UiManager::Instance;
+    ui.StateOfGame(won ? GameState::Win : GameState::Loss);
+    if (won) {
+        UiManager::TotalCoins(UiManager::TotalCoins() + winCoins);
+        ui.SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
+    }
+}
+
+Sequence PlayerScript::setMaterial() {
+    co_await wait::realSeconds(0.2);
+    SetMaterials();
+}
+
+void PlayerScript::SetMaterials() {
+    boyMaterial.assign(boyforMat.size(), nullptr);
+    for (std::size_t i = 0; i < boyforMat.size(); ++i) {
+        SkinnedMeshRenderer* renderer = boyforMat[i].get();
+        if (!renderer) {
+            continue;
+        }
+        if (isPlayerBoy && i == 0) {
+            // The boy's first body mesh carries its skin as the second material.
+            const auto& own = renderer->materials();
+            if (own.size() > 1) {
+                boyMaterial[0] = own[1];
+                continue;
+            }
+            Log::warning("the boy's body '" + renderer->object().name() +
+                         "' has no second material; its first takes the tint");
+        }
+        boyMaterial[i] = renderer->material();
+    }
+}
+
+} // namespace brawn
