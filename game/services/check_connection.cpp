@@ -1,0 +1,84 @@
+#include "game/services/check_connection.h"
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/trace.h"
+#include "platform/engine/engine.h"
+#include "platform/services/web_requests.h"
+
+namespace brawn {
+
+namespace {
+// Offline probes that follow each other at once before the checks slow down.
+constexpr int quickRetries = 3;
+constexpr double retryWait = 5.0;
+} // namespace
+
+void CheckConnection::onFirstFrame() {
+    checkForConnectivity();
+}
+
+void CheckConnection::checkForConnectivity() {
+    startSequence(
+        checkInternetConnection([this](bool isConnected) { onProbeResult(isConnected); }));
+}
+
+Sequence CheckConnection::checkInternetConnection(std::function<void(bool)> callback) {
+    // The answer may arrive after this sequence has ended with its scene, so the request holds
+    // its own slot for it rather than this component.
+    auto answer = std::make_shared<std::optional<WebResult>>();
+    co_await wait::endOfFrame();
+    engine().web().get(probeAddress, [answer](const WebResult& result) { *answer = result; });
+    while (!*answer) {
+        co_await wait::nextFrame();
+    }
+    const WebResult& result = **answer;
+    if (Trace::enabled()) {
+        Trace::emit("probe",
+                    {{"result", result.success ? "ok" : "failed"}, {"status", result.status}});
+    }
+    callback(result.success);
+}
+
+void CheckConnection::onProbeResult(bool isConnected) {
+    if (isConnected) {
+        if (NoInternetDialog->activeSelf()) {
+            NoInternetDialog->setActive(false);
+        }
+        return;
+    }
+    if (!NoInternetDialog->activeSelf()) {
+        NoInternetDialog->setActive(true);
+    }
+    ++calls;
+    if (calls < quickRetries) {
+        checkForConnectivity();
+    } else {
+        startSequence(WaitForTime());
+    }
+}
+
+Sequence CheckConnection::WaitForTime() {
+    co_await wait::endOfFrame();
+    co_await wait::gameSeconds(retryWait);
+    checkForConnectivity();
+}
+
+void CheckConnection::QuitGame() {
+    startSequence(ConnectionStatus());
+}
+
+Sequence CheckConnection::ConnectionStatus() {
+    co_await wait::endOfFrame();
+    co_await wait::gameSeconds(engine().random().range(4.0f, 5.1f));
+    if (NoInternetDialog->activeSelf()) {
+        NoInternetBg->setActive(true);
+        CheckingConnection->setActive(false);
+    }
+}
+
+} // namespace brawn

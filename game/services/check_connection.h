@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace brawn {
+
+class SceneObject;
+
+// The reachability check of a scene load: probes the internet with one GET at a time, shows
+// the no-internet dialog while probes fail and keeps probing, and stops for the rest of the
+// load at the first success. The dialog is the only consequence; play is never stopped.
+class CheckConnection : public Component {
+public:
+    Ref<SceneObject> NoInternetDialog;
+    // The "checking" indicator inside the dialog.
+    Ref<SceneObject> CheckingConnection;
+    // The dialog's panel telling that there is no internet.
+    Ref<SceneObject> NoInternetBg;
+    // Failed probes since this component was created.
+    int calls = 0;
+    // Where each probe goes: any address that always answers a plain GET will do.
+    std::string probeAddress = "https://example.com/";
+
+    // Bound to the dialog's button: after a few seconds still offline, the no-internet panel
+    // comes back in place of the checking indicator. It neither quits nor probes.
+    void QuitGame();
+
+protected:
+    void onFirstFrame() override;
+
+private:
+    void checkForConnectivity();
+    void onProbeResult(bool isConnected);
+    Sequence checkInternetConnection(std::function<void(bool)> callback);
+    Sequence WaitForTime();
+    Sequence ConnectionStatus();
+};
+
+} // namespace brawn
