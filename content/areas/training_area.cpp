@@ -1,4 +1,5 @@
 #include "content/areas/areas.h"
+#include "content/areas/training_fighter.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "platform/core/component.h"
@@ -23,6 +24,7 @@ protected:
 SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
     area.addComponent<StartPlayOnOpen>();
+    buildTrainingFighter(scene, area);
     return area;
 }
 
