@@ -93,9 +93,13 @@ TEST_F(RigTest, MeshPropertiesPoseOnlyAnEnabledControllerAndLightBothHands) {
     props.SetAnimation(2);
     EXPECT_EQ(props.myAnimator->getInteger("State"), 3);
 
-    ParticleEffect& left = scene().createObject("LeftHand").addComponent<ParticleEffect>();
-    ParticleEffect& right = scene().createObject("RightHand").addComponent<ParticleEffect>();
+    SceneObject& hands = scene().createObject("Hands", nullptr, false);
+    ParticleEffect& left = scene().createObject("LeftHand", &hands).addComponent<ParticleEffect>();
+    ParticleEffect& right =
+        scene().createObject("RightHand", &hands).addComponent<ParticleEffect>();
     left.playOnActivate = right.playOnActivate = false;
+    hands.setActive(true);
+    ASSERT_FALSE(left.isEmitting() || right.isEmitting());
     props.leftHandParticle = left;
     props.rightHandParticle = right;
     props.ParticlePlayStatus(true);

@@ -1,0 +1,27 @@
+#include "game/fight/audiance_animation.h"
+
+#include "platform/animation/animator.h"
+#include "platform/core/scene_object.h"
+#include "platform/engine/engine.h"
+
+namespace brawn {
+
+void AudianceAnimation::onFirstFrame() {
+    anim = object().getComponentInChildren<Animator>();
+    ChangeAnimation();
+}
+
+void AudianceAnimation::onFrame() {
+    time += engine().time().deltaTime();
+    if (time >= timeToChange) {
+        ChangeAnimation();
+        time = 0.0f;
+    }
+}
+
+void AudianceAnimation::ChangeAnimation() {
+    const int r = engine().random().range(0, 5);
+    anim->setInteger("point", r / 2);
+}
+
+} // namespace brawn

@@ -1,0 +1,192 @@
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/fight/girl.h"
+#include "game/fight/player_script.h"
+#include "game/flow/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller_builder.h"
+#include "platform/core/scene.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+#include "support/engine_harness.h"
+
+namespace brawn {
+namespace {
+
+using Weights = std::array<float, Girl::faceShapeCount>;
+
+Weights weights(std::initializer_list<std::pair<int, float>> shapes) {
+    Weights w{};
+    for (const auto& [shape, weight] : shapes) {
+        w[static_cast<std::size_t>(shape)] = weight;
+    }
+    return w;
+}
+
+const Weights angry =
+    weights({{1, 45}, {3, 40}, {7, 65}, {8, 50}, {12, 72}, {14, 100}, {15, 24}, {20, 100}});
+const Weights sad = weights({{1, 15}, {3, 15}, {5, 30}, {9, 100}, {12, 50}, {17, 51}});
+const Weights happy = weights({{8, 100}, {11, 25}, {12, 70}, {14, 15}, {17, 20}});
+
+enum class Face { Angry, Sad, Happy, Relaxing };
+
+std::string toString(Face face) {
+    switch (face) {
+    case Face::Angry:
+        return "angry";
+    case Face::Sad:
+        return "sad";
+    case Face::Happy:
+        return "happy";
+    case Face::Relaxing:
+        return "relaxing";
+    }
+    return "?";
+}
+
+// The girl on a fighter that does nothing of its own (disabled), so the test sets the score.
+class GirlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness.load([this](Scene& scene) {
+            scene.createObject("Game").addComponent<UiManager>(GameState::Play);
+            SceneObject& fighter = scene.createObject("Fighter");
+            player = &fighter.addComponent<PlayerScript>();
+            player->setEnabled(false);
+            girl = &fighter.addComponent<Girl>();
+
+            SceneObject& body = scene.createObject("GirlBody");
+            auto mesh = std::make_shared<Mesh>("Face");
+            mesh->setVertices({{0, 0, 0}});
+            for (int i = 0; i < Girl::faceShapeCount; ++i) {
+                mesh->addBlendShape("Shape" + std::to_string(i), {{0, 0, 1}});
+            }
+            girl->girl = body;
+            girl->girlFaceBlendshape =
+                scene.createObject("GirlFace", &body).addComponent<SkinnedMeshRenderer>(mesh);
+            girl->boobsAnim =
+                scene.createObject("GirlChest", &body)
+                    .addComponent<Animator>(
+                        AnimatorControllerBuilder("Chest").state("Bounce", 1.0f, true).build());
+        });
+    }
+
+    Weights face() const {
+        Weights w{};
+        for (int i = 0; i < Girl::faceShapeCount; ++i) {
+            w[static_cast<std::size_t>(i)] = girl->girlFaceBlendshape->blendShapeWeight(i);
+        }
+        return w;
+    }
+    void expectFace(const Weights& targets, float strength) const {
+        const Weights shown = face();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i], targets[i] * strength / 100.0f, 1e-3f) << "shape " << i;
+        }
+    }
+    // The face the last frame showed, told by the strengths it left.
+    Face shownFace() const {
+        if (girl->ptAngry > 0) {
+            return Face::Angry;
+        }
+        if (girl->ptSad > 0) {
+            return Face::Sad;
+        }
+        return girl->ptHappy > 0 ? Face::Happy : Face::Relaxing;
+    }
+    float leanAngle(float pitch) const {
+        return math::angleBetween(girl->girl->transform().rotation(),
+                                  math::fromEuler({pitch, 90, 0}));
+    }
+
+    test::EngineHarness harness;
+    PlayerScript* player = nullptr;
+    Girl* girl = nullptr;
+};
+
+TEST_F(GirlTest, TheScoreChoosesTheFaceAtEveryBoundary) {
+    // 50 is where a lost fight leaves the score, 99 where a won one does.
+    const std::pair<int, Face> cases[] = {
+        {100, Face::Angry},   {99, Face::Angry},    {76, Face::Angry}, {75, Face::Relaxing},
+        {65, Face::Relaxing}, {64, Face::Sad},      {55, Face::Sad},   {54, Face::Relaxing},
+        {50, Face::Relaxing}, {40, Face::Relaxing}, {39, Face::Happy}, {0, Face::Happy},
+    };
+    harness.frame();
+    for (const auto& [point, expected] : cases) {
+        player->point = point;
+        harness.frame();
+        EXPECT_EQ(girl->point, point);
+        EXPECT_EQ(toString(shownFace()), toString(expected)) << "score " << point;
+    }
+}
+
+TEST_F(GirlTest, AFaceBuildsUpAFifthPerFrameToFullAndAnotherFaceStartsFromNothing) {
+    harness.frame();
+    player->point = 90;
+    harness.frame();
+    EXPECT_FLOAT_EQ(girl->ptAngry, 0.2f);
+    expectFace(angry, 0.2f);
+    harness.frames(600);
+    EXPECT_FLOAT_EQ(girl->ptAngry, 100.0f);
+    EXPECT_FLOAT_EQ(girl->ptLast, 100.0f);
+    expectFace(angry, 100.0f);
+
+    player->point = 60;
+    harness.frame();
+    EXPECT_EQ(girl->ptAngry, 0.0f);
+    EXPECT_FLOAT_EQ(girl->ptSad, 0.2f);
+    expectFace(sad, 0.2f);
+
+    player->point = 10;
+    harness.frames(500);
+    EXPECT_NEAR(girl->ptHappy, 100.0f, 1e-2f);
+    EXPECT_EQ(girl->ptSad, 0.0f);
+    expectFace(happy, girl->ptHappy);
+}
+
+TEST_F(GirlTest, RelaxingScalesTheFaceDownByTheFadingLastStrength) {
+    harness.frame();
+    player->point = 90;
+    harness.frames(250); // angry at 50
+    ASSERT_NEAR(girl->ptLast, 50.0f, 1e-2f);
+    const Weights before = face();
+    player->point = 70;
+    harness.frame();
+    EXPECT_EQ(girl->ptAngry, 0.0f);
+    EXPECT_NEAR(girl->ptLast, 49.9f, 1e-2f);
+    expectFace(before, girl->ptLast);
+    harness.frames(600);
+    EXPECT_EQ(girl->ptLast, 0.0f);
+    expectFace(angry, 0.0f);
+}
+
+TEST_F(GirlTest, SheLeansInWhileTheFightIsClose) {
+    const std::pair<int, float> cases[] = {{19, -2}, {20, -5}, {50, -5}, {80, -5}, {81, -2}};
+    harness.frame();
+    for (const auto& [point, pitch] : cases) {
+        player->point = point;
+        harness.frames(400);
+        EXPECT_LT(leanAngle(pitch), 0.05f) << "score " << point;
+    }
+}
+
+TEST_F(GirlTest, TheChestRunsEveryOtherFrameOnlyDuringPlay) {
+    Animator& chest = *girl->boobsAnim;
+    harness.frame();
+    const bool first = chest.enabled();
+    harness.frame();
+    EXPECT_NE(chest.enabled(), first);
+    harness.frame();
+    EXPECT_EQ(chest.enabled(), first);
+
+    UiManager::Instance->StateOfGame(GameState::Closed);
+    harness.frames(3);
+    EXPECT_FALSE(chest.enabled());
+}
+
+} // namespace
+} // namespace brawn
