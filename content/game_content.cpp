@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/areas/areas.h"
+#include "content/audio/sounds.h"
 #include "content/screens/screens.h"
 #include "game/flow/game_session_counter.h"
 #include "game/flow/level_manager.h"
@@ -29,6 +30,7 @@ void buildScene(Scene& scene) {
     game.addComponent<AudioManager>();
     game.addComponent<VibrationController>();
     game.addComponent<GameAnalyticsManager>();
+    buildSounds(scene, *game.getComponent<AudioManager>());
 
     SceneObject& camera = scene.createObject("Main Camera");
     camera.setTag("MainCamera");

@@ -4,11 +4,20 @@
 
 #include "content/kit/ui_kit.h"
 #include "content/screens/over_power_ui.h"
+#include "content/screens/result_screens.h"
+#include "content/screens/screen_art.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/settings_panel.h"
+#include "content/screens/tutorial_hints.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/screens/game_over_canvas.h"
 #include "game/screens/home_canvas.h"
 #include "game/screens/persistent_canvas.h"
 #include "game/screens/play_canvas.h"
+#include "game/screens/success_canvas.h"
+#include "game/services/audio_manager.h"
+#include "game/services/setting_screen.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -19,9 +28,8 @@ namespace brawn::content {
 
 namespace {
 
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
-constexpr Color ink{0.08f, 0.07f, 0.12f, 1};
 constexpr Color coverColor{0.1f, 0.08f, 0.16f, 1};
+constexpr int flyingCoins = 5;
 
 // The countdown's pop-in: the number swells past full size and settles, in 0.8 s.
 std::shared_ptr<const AnimationClip> appearClip() {
@@ -31,17 +39,75 @@ std::shared_ptr<const AnimationClip> appearClip() {
     });
 }
 
+// A coin that leaves from where its player stands and flies in an arc to the coin total,
+// shrinking, and clinks as it lands. The coin picture is the player's first child and is
+// invisible at rest.
+std::shared_ptr<const AnimationClip> coinFlyClip(Ref<SceneObject> target, int clink) {
+    auto clip = std::make_shared<AnimationClip>(
+        "CoinFly", 0.8f, false, [target](SceneObject& object, float t) {
+            SceneObject& coin = object.child(0);
+            const Vec3 from = object.transform().position();
+            const Vec3 to = target ? target->transform().position() : from;
+            const float eased = t * t;
+            const float arc = 160 * std::sin(t * 3.14159f);
+            coin.transform().setPosition(math::lerp(from, to, eased) + Vec3(arc, arc * 0.5f, 0));
+            const float size = 1.2f - 0.5f * t;
+            coin.transform().setLocalScale(Vec3(size, size, 1));
+            Image& picture = *coin.getComponent<Image>();
+            Color c = picture.color();
+            c.a = t < 0.97f ? 1.0f : 0.0f;
+            picture.setColor(c);
+        });
+    clip->addEvent(0.75f, [clink](SceneObject&) {
+        AudioManager* audio = AudioManager::Instance.get();
+        if (audio && !audio->coinSource.empty()) {
+            const auto& sources = audio->coinSource;
+            audio->PlayTrivialSounds(
+                sources[static_cast<std::size_t>(clink) % sources.size()].get());
+        }
+    });
+    return clip;
+}
+
 HomeCanvas& buildHome(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "HomeCanvas", 1);
     HomeCanvas& home = canvas.addComponent<HomeCanvas>();
+    makeRoundPanel(scene, "LevelBadge", canvas, UiRect::at({0.5f, 1}, {0, -230}, {560, 140}),
+                   Color{ink.r, ink.g, ink.b, 0.8f})
+        .setRaycastTarget(false);
     home.levelTxt = makeText(scene, "LevelText", canvas,
-                             UiRect::at({0.5f, 1}, {0, -220}, {900, 120}), "", 80, gold);
+                             UiRect::at({0.5f, 1}, {0, -230}, {540, 130}), "", 84, gold);
     home.blockingImg =
         makeImage(scene, "BlockingImage", canvas, UiRect::fill(), Color{0, 0, 0, 0.01f}).object();
     return home;
 }
 
-PlayCanvas& buildPlay(Scene& scene) {
+PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& settings) {
+    SceneObject& canvas = makeCanvas(scene, "PersistentCanvas", 5);
+    PersistentCanvas& persistent = canvas.addComponent<PersistentCanvas>();
+    makeRoundPanel(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-200, -100}, {340, 120}),
+                   Color{ink.r, ink.g, ink.b, 0.8f})
+        .setRaycastTarget(false);
+    makePicture(scene, "CoinIcon", canvas, UiRect::at({1, 1}, {-318, -100}, {96, 96}),
+                coinSprite());
+    persistent.coinTxt = makeText(scene, "CoinText", canvas,
+                                  UiRect::at({1, 1}, {-170, -100}, {230, 110}), "", 68, gold);
+
+    Ref<SceneObject> settingsRef(settings);
+    Button& gear =
+        makeRoundButton(scene, "Settings", canvas, UiRect::at({0, 1}, {110, -100}, {130, 130}), "",
+                        ink, [settingsRef] { settingsRef->setActive(true); });
+    makePicture(scene, "SettingsIcon", gear.object(), UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
+                gearSprite(), Color{0.9f, 0.9f, 0.95f, 1});
+
+    Ref<UiManager> controller(ui);
+    persistent.btn =
+        makeButton(scene, "PlayButton", canvas, UiRect::at({0.5f, 0}, {0, 200}, {10, 10}), "",
+                   Color{}, [controller] { controller->Play(); });
+    return persistent;
+}
+
+PlayCanvas& buildPlay(Scene& scene, SceneObject& coinTarget) {
     SceneObject& canvas = makeCanvas(scene, "PlayCanvas", 2, false);
     PlayCanvas& play = canvas.addComponent<PlayCanvas>();
     SceneObject& pop =
@@ -50,37 +116,31 @@ PlayCanvas& buildPlay(Scene& scene) {
     clip.addClip(appearClip());
     makeText(scene, "CountdownText", pop, UiRect::fill(), "", 260, gold);
     play.scaleTxtAnims.push_back(clip);
+
+    for (int i = 0; i < flyingCoins; ++i) {
+        const std::string name = "FlyingCoin" + std::to_string(i + 1);
+        SceneObject& coin = makePanel(
+            scene, name, canvas, UiRect::at({0.5f, 0.5f}, {-60.0f + 30.0f * i, 260}, {10, 10}));
+        makePicture(scene, name + "Picture", coin, UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
+                    coinSprite(), Color{1, 1, 1, 0});
+        ClipPlayer& fly = coin.addComponent<ClipPlayer>();
+        fly.addClip(coinFlyClip(coinTarget, i));
+        play.coinAnims.push_back(fly);
+    }
+    buildHandHints(scene, canvas);
     return play;
 }
 
-PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui) {
-    SceneObject& canvas = makeCanvas(scene, "PersistentCanvas", 5);
-    PersistentCanvas& persistent = canvas.addComponent<PersistentCanvas>();
-    makeImage(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-200, -90}, {320, 110}), ink);
-    persistent.coinTxt = makeText(scene, "CoinText", canvas,
-                                  UiRect::at({1, 1}, {-200, -90}, {300, 100}), "", 64, gold);
-    Ref<UiManager> controller(ui);
-    persistent.btn =
-        makeButton(scene, "PlayButton", canvas, UiRect::at({0.5f, 0}, {0, 200}, {10, 10}), "",
-                   Color{}, [controller] { controller->Play(); });
-    return persistent;
-}
-
-SceneObject& buildResultPanel(Scene& scene, const std::string& name, const std::string& title,
-                              Color color) {
-    SceneObject& canvas = makeCanvas(scene, name, 3, false);
-    makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), Color{0, 0, 0, 0.6f});
-    makeText(scene, name + "Title", canvas, UiRect::at({0.5f, 0.5f}, {0, 300}, {1000, 200}), title,
-             140, color);
-    return canvas;
-}
-
+// The training screen's controls, and the place the Power upgrade is bought at, which the
+// tutorial points at for the muscle-up step.
 SceneObject& buildTrainingUi(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "TrainingUi", 4, false);
-    makeButton(scene, "Fight", canvas, UiRect::at({0.5f, 0}, {220, 260}, {380, 160}), "FIGHT",
-               Color{0.85f, 0.2f, 0.2f, 1}, [] { LevelManager::Instance->MoveToFight(); });
-    makeButton(scene, "Tattoo", canvas, UiRect::at({0.5f, 0}, {-220, 260}, {380, 160}), "TATTOO",
-               Color{0.3f, 0.3f, 0.8f, 1}, [] { LevelManager::Instance->MoveToTattoo(); });
+    makeRoundButton(scene, "Fight", canvas, UiRect::at({0.5f, 0}, {240, 170}, {420, 170}), "FIGHT",
+                    red, [] { LevelManager::Instance->MoveToFight(); });
+    makeRoundButton(scene, "Tattoo", canvas, UiRect::at({0.5f, 0}, {-240, 170}, {420, 170}),
+                    "TATTOO", Color{0.55f, 0.3f, 0.85f, 1},
+                    [] { LevelManager::Instance->MoveToTattoo(); });
+    makePanel(scene, "PowerUpgradeSpot", canvas, UiRect::at({0.5f, 0}, {-240, 390}, {420, 180}));
     return canvas;
 }
 
@@ -91,30 +151,34 @@ void buildScreens(Scene& scene, UiManager& ui) {
     // it takes.
     SceneObject& tapCanvas = makeCanvas(scene, "TapCanvas", 0, false);
     Ref<UiManager> controller(ui);
-    makeButton(scene, "TapButton", tapCanvas, UiRect::fill(), "", Color{},
-               [controller] { controller->TapTap(); });
+    Button& tap = makeButton(scene, "TapButton", tapCanvas, UiRect::fill(), "", Color{},
+                             [controller] { controller->TapTap(); });
     ui.TapInputBtn = tapCanvas;
     buildOverPowerUi(scene, makeCanvas(scene, "OverPowerCanvas", 6), ui);
 
+    SceneObject& settings = buildSettingsPanel(scene).object();
     ui.allCanvas.home = buildHome(scene);
-    ui.allCanvas.playArea = buildPlay(scene);
-    ui.allCanvas.persistent = buildPersistent(scene, ui);
-    SceneObject& win = buildResultPanel(scene, "WinCanvas", "YOU WIN!", gold);
-    SceneObject& loss =
-        buildResultPanel(scene, "LossCanvas", "YOU LOSE", Color{0.9f, 0.3f, 0.3f, 1});
-    ui.trainingUi = buildTrainingUi(scene);
+    ui.allCanvas.persistent = buildPersistent(scene, ui, settings);
+    ui.allCanvas.playArea = buildPlay(scene, *scene.findAny("CoinIcon"));
+    ui.allCanvas.success = buildWinScreen(scene);
+    ui.allCanvas.gameOver = buildLossScreen(scene);
+    SceneObject& training = buildTrainingUi(scene);
+    ui.trainingUi = training;
     ui.tattooUi = makeCanvas(scene, "TattooUi", 4, false);
+    buildTutorial(scene, training,
+                  {&tap.object(), training.findChild("PowerUpgradeSpot"),
+                   training.findChild("Fight"), training.findChild("Tattoo")});
 
     SceneObject& loading = makeCanvas(scene, "LoadingCanvas", 10);
     makeImage(scene, "LoadingCover", loading, UiRect::fill(), coverColor);
     ui.allCanvas.loading = loading;
 
     Ref<SceneObject> play = ui.allCanvas.playArea->object();
-    Ref<SceneObject> winRef = win;
-    Ref<SceneObject> lossRef = loss;
+    Ref<SceneObject> win = ui.allCanvas.success->object();
+    Ref<SceneObject> loss = ui.allCanvas.gameOver->object();
     ui.beforePlay.addListener([play] { play->setActive(true); });
-    ui.win.addListener([winRef] { winRef->setActive(true); });
-    ui.fail.addListener([lossRef] { lossRef->setActive(true); });
+    ui.win.addListener([win] { win->setActive(true); });
+    ui.fail.addListener([loss] { loss->setActive(true); });
 }
 
 } // namespace brawn::content

@@ -13,6 +13,7 @@
 #include "game/input/input_controller.h"
 #include "game/screens/persistent_canvas.h"
 #include "game/screens/play_canvas.h"
+#include "game/screens/success_canvas.h"
 #include "game/screens/tutorial.h"
 #include "game/services/game_analytics_manager.h"
 #include "platform/core/program_statics.h"
@@ -280,6 +281,41 @@ void UiManager::SetLevel(const Text& txtLvl) {
     }
     prefs().setInt(keys::Tries, 0);
     RestartGame();
+}
+
+void UiManager::IncrementLevel(int d) {
+    const int levels = TotalLevels();
+    if (levels >= 2) {
+        LevelManager::LevelDisplay(d + 1);
+        if (d >= 0 && d < levels - 1) {
+            LevelManager::LevelIndex(d);
+        } else {
+            LevelManager::LevelIndex(Extensions::RandomNum(0, levels));
+        }
+    }
+    prefs().setInt(keys::Tries, 0);
+}
+
+void UiManager::AwardCoins(int addedBonus, int levelNumber, float stepMultiplier) {
+    Random& random = engine().random();
+    const int a = static_cast<int>(std::floor(static_cast<float>(levelNumber) * stepMultiplier));
+    const int b = random.range(300 - a, a + 900);
+    const int c = random.range(b + 80, b + 620);
+    SuccessCanvas& success = *allCanvas.success;
+    success.finalCoins += addedBonus + b + c;
+    Extensions::ScoreAdder(success.finalCoins);
+    SetCoinTextPlayArea(TotalCoins(), 0.5f);
+    Extensions::PlayRealAnim(allCanvas.playArea->coinAnims);
+}
+
+void UiManager::AwardCoinsAtPool(int addedBonus, float stepMultiplier) {
+    const int a = static_cast<int>(std::floor(stepMultiplier * 10.0f));
+    const int b = engine().random().range(a + 120, a + 170);
+    SuccessCanvas& success = *allCanvas.success;
+    success.finalCoins = addedBonus + a + b;
+    Extensions::ScoreAdder(success.finalCoins);
+    SetCoinTextPlayArea(TotalCoins(), 1.0f);
+    Extensions::PlayRealAnim(allCanvas.playArea->coinAnims);
 }
 
 } // namespace brawn

@@ -94,6 +94,13 @@ public:
     void MakeTf(SceneObject& thisObject);
     // Jumps to the level typed into `txtLvl`; a text that is not a whole number does nothing.
     void SetLevel(const Text& txtLvl);
+    // Advances the level numbers after a win of displayed level `d`: in list order, then at
+    // random once the list is through, never repeating the level just played.
+    void IncrementLevel(int d);
+    // A random reward that grows with the level, added to the win screen's reward and paid.
+    void AwardCoins(int addedBonus, int levelNumber, float stepMultiplier);
+    // A smaller random reward that replaces the win screen's reward and is paid.
+    void AwardCoinsAtPool(int addedBonus, float stepMultiplier);
 
 protected:
     void onCreated() override;

@@ -43,7 +43,7 @@ void Tutorial::onFrame() {
     }
     if (!isComplete && curTuto < stepCount()) {
         tutoHand->transform().setPosition(
-            tutorialobjs[static_cast<std::size_t>(curTuto)]->transform().position());
+            tutorialobjs.at(static_cast<std::size_t>(curTuto))->transform().position());
     } else if (!isComplete) {
         complete();
     } else if (tutoHand->activeSelf()) {
