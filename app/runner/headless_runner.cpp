@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/runner/autoplay.h"
 #include "app/runner/data_dir.h"
 #include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr double frameTime = 1.0 / 60.0;
 // Without a script the runner shows this much of the game.
 constexpr double defaultSeconds = 10.0;
+// The bot plays long enough for a few rounds of the loop.
+constexpr double defaultAutoplaySeconds = 120.0;
 } // namespace
 
 int runHeadless(const Options& options) {
@@ -42,7 +45,15 @@ int runHeadless(const Options& options) {
         engine.setSceneBuilder(content::buildScene);
         engine.start();
         ScriptPlayer player(engine, std::move(commands), frameTime);
-        if (options.seconds) {
+        if (options.autoplay) {
+            player.play();
+            Autoplay bot(engine);
+            const double end = options.seconds.value_or(defaultAutoplaySeconds);
+            while (engine.time().realtimeSinceStartup() < end) {
+                bot.step();
+                engine.frame(frameTime);
+            }
+        } else if (options.seconds) {
             // The script runs within the limit; the rest of the time the game plays on.
             const double limit = *options.seconds;
             player.play();
