@@ -2,6 +2,7 @@
 
 #include "content/areas/areas.h"
 #include "content/audio/sounds.h"
+#include "content/screens/connectivity_dialog.h"
 #include "content/screens/screens.h"
 #include "game/flow/game_session_counter.h"
 #include "game/flow/level_manager.h"
@@ -27,10 +28,10 @@ void buildScene(Scene& scene) {
     SceneObject& game = scene.createObject("Game");
     UiManager& ui = game.addComponent<UiManager>(GameState::Splash, resultDelay);
     LevelManager& levels = game.addComponent<LevelManager>();
-    game.addComponent<AudioManager>();
+    AudioManager& audio = game.addComponent<AudioManager>();
     game.addComponent<VibrationController>();
     game.addComponent<GameAnalyticsManager>();
-    buildSounds(scene, *game.getComponent<AudioManager>());
+    buildSounds(scene, audio);
 
     SceneObject& camera = scene.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -42,6 +43,7 @@ void buildScene(Scene& scene) {
     sun.addComponent<Light>().intensity = 1.1f;
 
     buildScreens(scene, ui);
+    buildConnectivityDialog(scene);
 
     levels.trainingLevel = buildTrainingArea(scene);
     levels.tattooLevel = buildTattooArea(scene);
