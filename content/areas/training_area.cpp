@@ -1,5 +1,6 @@
 #include "content/areas/areas.h"
 #include "content/areas/training_fighter.h"
+#include "content/areas/training_targets.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "platform/core/component.h"
@@ -25,6 +26,7 @@ SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
     area.addComponent<StartPlayOnOpen>();
     buildTrainingFighter(scene, area);
+    buildTrainingTargets(scene, area);
     return area;
 }
 
