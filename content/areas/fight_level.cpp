@@ -1,10 +1,235 @@
+#include <array>
+#include <memory>
+#include <string>
+
 #include "content/areas/areas.h"
+#include "content/areas/fighters.h"
+#include "content/areas/spectators.h"
+#include "content/kit/shapes.h"
+#include "content/kit/ui_kit.h"
+#include "game/fight/bot_level.h"
+#include "game/fight/player_animation.h"
+#include "game/fight/player_level_txt.h"
+#include "game/fight/player_script.h"
+#include "game/flow/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller_builder.h"
+#include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
+#include "platform/render/particle_effect.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace brawn::content {
 
+namespace {
+
+// Balance of the push. The score starts at 50 and a fight needs 50 points either way. The
+// opponent takes 1 point per push: 5 pushes a second at level 1, 3 more per level (at 60
+// frames a second a push waits whole frames, so level 4 pushes 12 times, level 5 15, level 6
+// 20). A scoring tap gives 4 points, so the ten taps of a full tank of 100 stamina give 40.
+// Stamina then comes back only after a pause of 0.3 s without a counted tap, at one refill
+// step a frame (60 a second at the stored increment of 1), and a tap made with less than 10
+// stamina scores nothing, so a player who pounds without pausing stalls and one who taps in
+// bursts scores about 12 points a second: level 1 falls in about 5 s, level 3 takes a while
+// and level 4 is a stand-off. Every Stamina upgrade adds two taps to the tank and a tenth to
+// the refill, and from 120 stamina a tank fills the power bar, so over-power (from level 3,
+// then every third level) ends a fight in seconds; level 5 needs about four Stamina upgrades,
+// level 6 its over-power.
+constexpr int pointPerTap = 4;
+constexpr float refillDelay = 0.3f;
+constexpr float barCyclesPerSecond = 60;
+
+constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
+constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
+constexpr Color tiredTint{1.0f, 0.45f, 0.4f, 1};
+constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
+
+// The fighters stand where the win and loss bursts go off.
+constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};
+constexpr Vec3 fighterSpot{0, 0, -0.8f};
+
+struct Opponent {
+    FighterLook look;
+    Vec3 spot;
+    float yaw;
+    Color ring;
+};
+
+// Every level's opponent is a little bigger than the last and stands a little differently.
+const std::array<Opponent, fightLevelCount> opponents{{
+    {{{0.86f, 0.63f, 0.49f, 1}, {0.8f, 0.16f, 0.15f, 1}, {0.1f, 0.08f, 0.06f, 1}, 0.95f, 0.95f},
+     {-0.03f, 0, 0.8f},
+     180,
+     {0.55f, 0.2f, 0.2f, 1}},
+    {{{0.6f, 0.42f, 0.3f, 1}, {0.15f, 0.6f, 0.25f, 1}, {0.05f, 0.05f, 0.05f, 1}, 1.0f, 1.05f},
+     {0.04f, 0, 0.82f},
+     176,
+     {0.2f, 0.45f, 0.25f, 1}},
+    {{{0.95f, 0.8f, 0.7f, 1}, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.7f, 0.3f, 1}, 1.04f, 1.1f},
+     {-0.1f, 0, 0.85f},
+     184,
+     {0.25f, 0.25f, 0.3f, 1}},
+    {{{0.45f, 0.3f, 0.22f, 1}, {0.5f, 0.2f, 0.7f, 1}, {0.05f, 0.04f, 0.04f, 1}, 1.08f, 1.16f},
+     {0.08f, 0, 0.84f},
+     178,
+     {0.35f, 0.2f, 0.5f, 1}},
+    {{{0.9f, 0.7f, 0.55f, 1}, {0.95f, 0.5f, 0.1f, 1}, {0.6f, 0.25f, 0.1f, 1}, 1.12f, 1.22f},
+     {-0.06f, 0, 0.88f},
+     182,
+     {0.6f, 0.4f, 0.15f, 1}},
+    {{{0.7f, 0.5f, 0.38f, 1}, {0.85f, 0.7f, 0.15f, 1}, {0.9f, 0.9f, 0.9f, 1}, 1.18f, 1.3f},
+     {0, 0, 0.9f},
+     180,
+     {0.15f, 0.12f, 0.1f, 1}},
+}};
+
+Image& makeBarImage(Scene& scene, const std::string& name, SceneObject& parent, UiRect rect,
+                    Color color, Image::FillMethod method, float fill) {
+    Image& image = makeImage(scene, name, parent, rect, color);
+    image.setType(Image::Type::Filled);
+    image.setFillMethod(method);
+    image.setFillAmount(fill);
+    image.setRaycastTarget(false); // taps go through to the tap control below
+    return image;
+}
+
+UiRect inset(float border) {
+    UiRect r = UiRect::fill();
+    r.size = {-2 * border, -2 * border};
+    return r;
+}
+
+// The power bar belongs to the controller and serves every fighter of the game, so it is
+// made once, on a screen of its own; at 0 power both images are see-through.
+void buildPowerBar(Scene& scene, UiManager& ui) {
+    if (ui.powerBar) {
+        return;
+    }
+    SceneObject& canvas = makeCanvas(scene, "PowerBarCanvas", 1);
+    Image& bg = makeImage(scene, "PowerBarBg", canvas, UiRect::at({0, 0.5f}, {90, -60}, {84, 720}),
+                          Color{1, 1, 1, 0});
+    bg.setRaycastTarget(false);
+    ui.powerBarBg = bg;
+    ui.powerBar = makeBarImage(scene, "PowerBar", bg.object(), inset(10), powerLow,
+                               Image::FillMethod::Vertical, 0);
+}
+
+struct FighterBars {
+    SceneObject& root;
+    Image& stamina;
+    Image& followStamina;
+};
+
+FighterBars buildBars(Scene& scene, SceneObject& hud) {
+    Image& bg = makeImage(scene, "BarBg", hud, UiRect::at({0.5f, 0}, {0, 430}, {640, 56}),
+                          Color{0.08f, 0.07f, 0.12f, 0.85f});
+    bg.setRaycastTarget(false);
+    Image& follow = makeBarImage(scene, "FollowStaminaBar", bg.object(), inset(6),
+                                 Color{1, 0.95f, 0.65f, 1}, Image::FillMethod::Horizontal, 1);
+    Image& stamina = makeBarImage(scene, "StaminaBar", bg.object(), inset(6),
+                                  Color{0.3f, 0.88f, 0.35f, 1}, Image::FillMethod::Horizontal, 1);
+    makeText(scene, "StaminaLabel", bg.object(), UiRect::at({0.5f, 1}, {0, 30}, {400, 50}),
+             "STAMINA", 36);
+    return {bg.object(), stamina, follow};
+}
+
+// A burst of dust over the winner of a fight.
+SceneObject& cloudBlast(Scene& scene, SceneObject* parent) {
+    SceneObject& o = scene.createObject("CloudBlast", parent);
+    ParticleEffect& cloud = o.addComponent<ParticleEffect>();
+    cloud.playOnActivate = false;
+    cloud.destroyWhenDone = true;
+    cloud.duration = 0.4f;
+    cloud.rate = 0;
+    cloud.burstCount = 40;
+    cloud.startColor = {0.92f, 0.9f, 0.86f, 0.9f};
+    cloud.startSize = 0.5f;
+    cloud.startLifetime = 1.1f;
+    cloud.startSpeed = 2.5f;
+    cloud.spreadAngle = 180;
+    cloud.shapeRadius = 0.3f;
+    cloud.material = flatMaterial("CloudBlast", cloud.startColor);
+    return o;
+}
+
+// A disc on the floor that slides toward whoever is losing ground.
+Animator& buildPushMarker(Scene& scene, SceneObject& level) {
+    SceneObject& marker = makeShape(scene, "PushMarker", &level, Shape::Cylinder, {0, 0.03f, 0},
+                                    {0.5f, 0.04f, 0.5f}, gold);
+    static const auto controller =
+        AnimatorControllerBuilder("PushMarker")
+            .intParameter("point", 50)
+            .intParameter("result")
+            .state(
+                "Follow", 1.0f, true,
+                [](PoseContext& c) {
+                    const float share = static_cast<float>(c.getInteger("point")) / 100.0f;
+                    c.setPosition("", {0, 0.03f, math::lerp(fighterSpot.z, -fighterSpot.z, share)});
+                })
+            .build();
+    return marker.addComponent<Animator>(controller);
+}
+
+void buildArena(Scene& scene, SceneObject& level, const Opponent& opponent) {
+    makeShape(scene, "Ring", &level, Shape::Cube, {0, -0.1f, 0}, {4.6f, 0.2f, 4.6f}, opponent.ring);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = corner % 2 == 0 ? -2.1f : 2.1f;
+        const float z = corner < 2 ? -2.1f : 2.1f;
+        makeShape(scene, "Post" + std::to_string(corner + 1), &level, Shape::Cylinder, {x, 0.7f, z},
+                  {0.15f, 1.4f, 0.15f}, Color{0.85f, 0.85f, 0.85f, 1});
+    }
+}
+
+} // namespace
+
 SceneObject& buildFightLevel(Scene& scene, int index) {
-    return scene.createObject("FightLevel" + std::to_string(index + 1), nullptr, false);
+    UiManager& ui = *scene.findAny("Game")->getComponent<UiManager>();
+    buildPowerBar(scene, ui);
+    const Opponent& opponent = opponents.at(static_cast<std::size_t>(index));
+
+    SceneObject& level =
+        scene.createObject("FightLevel" + std::to_string(index + 1), nullptr, false);
+    level.transform().setPosition(arenaCentre);
+    buildArena(scene, level, opponent);
+
+    Animator& opponentAnim =
+        buildOpponentFighter(scene, level, opponent.spot, opponent.yaw, opponent.look);
+    SceneObject& opponentHud = scene.createObject("OpponentHud", &opponentAnim.object());
+    opponentHud.addComponent<Canvas>().sortingOrder = 1;
+    makeText(scene, "OpponentLevel", opponentHud, UiRect::at({0.5f, 1}, {0, -360}, {400, 90}), "",
+             72, gold)
+        .object()
+        .addComponent<BotLevel>();
+
+    FighterBody body = buildPlayerFighter(scene, level, fighterSpot);
+    SceneObject& hud = scene.createObject("FightHud", &level);
+    hud.addComponent<Canvas>().sortingOrder = 1;
+    const FighterBars bars = buildBars(scene, hud);
+    makeText(scene, "PlayerLevel", hud, UiRect::at({0.5f, 0}, {-250, 520}, {200, 70}), "", 56, gold)
+        .object()
+        .addComponent<PlayerLevelTxt>();
+
+    PlayerScript& fighter = body.root.addComponent<PlayerScript>();
+    fighter.pointIncAmount = pointPerTap;
+    fighter.timeToRefill = refillDelay;
+    fighter.refillSpeed = barCyclesPerSecond;
+    fighter.powerBarColor1 = powerLow;
+    fighter.powerBarColor2 = powerHigh;
+    fighter.isPlayerBoy = true;
+    fighter.BarBg = bars.root;
+    fighter.staminaBar = bars.stamina;
+    fighter.followStaminaBar = bars.followStamina;
+    fighter.colorTiered = tiredTint;
+    fighter.boyforMat = body.body;
+    fighter.sweatingPart = body.sweat;
+    fighter.cloudBlastPart = cloudBlast;
+    fighter.playerAnim = {opponentAnim, body.animator};
+    body.root.addComponent<PlayerAnimation>().playerAnim = buildPushMarker(scene, level);
+
+    buildSpectators(scene, level, index, fighter);
+    return level;
 }
 
 } // namespace brawn::content
