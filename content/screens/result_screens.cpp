@@ -59,8 +59,8 @@ ParticleEffect& confetti(Scene& scene) {
     return effect;
 }
 
-// The shortest way back to a level: reload with neither mode flag set, as after the fight
-// button, or to training with the training flag.
+// Leaves the loss screen: a reload with neither mode flag set plays the same level again; with
+// the training flag it opens training.
 void reloadInto(bool training) {
     LevelManager::moveToTraining = training;
     LevelManager::moveToTattoo = false;

@@ -83,7 +83,8 @@ HomeCanvas& buildHome(Scene& scene) {
 }
 
 PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& settings) {
-    SceneObject& canvas = makeCanvas(scene, "PersistentCanvas", 5);
+    // Above the result screens, so a reward is seen counting into the total.
+    SceneObject& canvas = makeCanvas(scene, "PersistentCanvas", 9);
     PersistentCanvas& persistent = canvas.addComponent<PersistentCanvas>();
     makeRoundPanel(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-200, -100}, {340, 120}),
                    Color{ink.r, ink.g, ink.b, 0.8f})

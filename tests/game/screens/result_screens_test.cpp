@@ -161,6 +161,18 @@ TEST_F(ResultScreensTest, LevelsAdvanceInOrderThenAtRandomWithoutRepeats) {
     EXPECT_EQ(indices, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(levelDisplay(), 4);
 
+    // Winning displayed level 4 (index 3) draws any other level, the last one included.
+    std::set<int> fourthWin;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        store().setInt(keys::Level, 3);
+        ui().IncrementLevel(4);
+        EXPECT_EQ(levelDisplay(), 5);
+        fourthWin.insert(levelIndex());
+    }
+    EXPECT_EQ(fourthWin, (std::set<int>{0, 1, 2, 4}));
+    store().setInt(keys::Level, 3);
+    store().setInt(keys::LvlDisplay, 4);
+
     std::set<int> drawn;
     for (int win = 0; win < 60; ++win) {
         const int played = levelIndex();
