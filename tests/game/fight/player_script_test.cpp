@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "game/services/audio_manager.h"
 #include "game/services/vibration_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
@@ -420,6 +424,37 @@ TEST_F(TrainingFighterTest, ATiredPunchStaysTiredUntilStaminaPassesSeventy) {
     fighter->staminaAmount = 71;
     harness.frames(1);
     EXPECT_EQ(pose(), 0);
+}
+
+// The boy's skin is the second material of his first body mesh; a mesh without one is bad
+// content, reported, and its first material takes the tint instead.
+TEST(PlayerScriptMaterialsTest, ABoyMeshWithOneMaterialIsReportedAndTintsThatOne) {
+    test::EngineHarness harness;
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::setSink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    Ref<PlayerScript> fighter;
+    Ref<SkinnedMeshRenderer> body;
+    harness.load([&](Scene& scene) {
+        scene.createObject("Game").addComponent<UiManager>(GameState::Play);
+        SceneObject& boy = scene.createObject("Boy");
+        SkinnedMeshRenderer& renderer = boy.addComponent<SkinnedMeshRenderer>();
+        renderer.setSharedMaterial(std::make_shared<Material>("Skin"));
+        PlayerScript& f = boy.addComponent<PlayerScript>();
+        f.isTranning = true;
+        f.isPlayerBoy = true;
+        f.boyforMat = {renderer};
+        fighter = f;
+        body = renderer;
+    });
+    harness.run(0.3);
+    Log::setSink(previous);
+    ASSERT_EQ(fighter->boyMaterial.size(), 1u);
+    EXPECT_EQ(fighter->boyMaterial[0], body->material());
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 } // namespace
