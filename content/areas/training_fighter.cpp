@@ -240,9 +240,11 @@ SceneObject& buildTrainingFighter(Scene& scene, SceneObject& area) {
     SceneObject& head =
         makeShape(scene, "Head", &body, Shape::Sphere, {0, 2.25f, 0.02f}, Vec3{0.5f}, skin);
 
-    SceneObject& fist = makeArm(scene, body, "R", shoulderWidth);
-    fist.setTag("punch");
-    fist.addComponent<SphereCollider>(0.5f).setTrigger(true);
+    // The punching volume has an object of its own, so nothing that looks for the renderers
+    // behind colliders takes the glove for an obstacle.
+    SceneObject& hit = scene.createObject("FistHit", &makeArm(scene, body, "R", shoulderWidth));
+    hit.setTag("punch");
+    hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
     makeArm(scene, body, "L", -shoulderWidth);
     makeLeg(scene, fighter, "R", 0.22f);
     makeLeg(scene, fighter, "L", -0.22f);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "content/areas/training_fighter.h"
 #include "content/areas/training_target_art.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
@@ -22,7 +21,6 @@
 #include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
