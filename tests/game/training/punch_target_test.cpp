@@ -54,6 +54,27 @@ TEST_F(PunchTargetTest, AHitPaysTheRewardAndShowsIt) {
     EXPECT_TRUE(shown().thisAnim->isPlaying());
 }
 
+TEST_F(PunchTargetTest, BurstsAndPopUpsAppearWhereTheyBelong) {
+    open();
+    PunchTarget& bag = shown();
+    const Vec3 centre = bag.transform().position();
+    hit();
+    SceneObject* spark = bag.object().findChild("PunchSpark");
+    ASSERT_NE(spark, nullptr);
+    // The stand-in fist sat at the target's centre, so that is its point nearest to it.
+    EXPECT_EQ(spark->transform().position(), centre);
+    EXPECT_EQ(spark->transform().rotation(), math::identity());
+    const std::vector<HitMoneyCanvas*> popUps = game.scene().findAll<HitMoneyCanvas>();
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->object().parent(), nullptr);
+
+    bag.SpawnBlastParticle();
+    SceneObject* blast = bag.object().findChild("TargetBlast");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_TRUE(blast->activeInHierarchy());
+    EXPECT_EQ(blast->transform().position(), centre);
+}
+
 TEST_F(PunchTargetTest, AColliderWithoutThePunchTagDoesNothing) {
     open();
     hit(1, "Untagged");
