@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fight/emoji_selector.h"
+#include "game/flow/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
@@ -13,6 +14,7 @@
 #include "platform/render/texture.h"
 
 #include "support/engine_harness.h"
+#include "support/game/game_harness.h"
 
 namespace brawn {
 namespace {
@@ -72,6 +74,29 @@ TEST_F(EmojiSelectorTest, AnEmptyListIsReportedAndShowsNothing) {
     EXPECT_NE(logged.find("EmojiBurst"), std::string::npos);
     EXPECT_EQ(shownTexture(), "");
     EXPECT_FALSE(selector->emojiParticle->isPlaying());
+}
+
+TEST(EmojiSelectorInGameTest, ALostFightSendsUpSadFacesFromTheOpenLevelOnly) {
+    test::GameHarness game;
+    game.frames(2);
+    game.click("Fight");
+    game.run(0.1);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const auto& events = game.events();
+            return !events.empty() && events.back() == "UiManager.fail";
+        },
+        20.0));
+    int playing = 0;
+    for (EmojiSelector* selector : game.scene().findAll<EmojiSelector>(true)) {
+        if (selector->emojiParticle->isPlaying()) {
+            ++playing;
+            EXPECT_TRUE(selector->isActiveAndEnabled());
+            EXPECT_EQ(selector->emojiMat->mainTexture()->name().rfind("Emoji", 0), 0u);
+            EXPECT_NE(selector->emojiMat->mainTexture(), selector->winEmoji[0]->texture());
+        }
+    }
+    EXPECT_EQ(playing, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 
 #include "support/engine_harness.h"
+#include "support/game/game_harness.h"
 
 namespace brawn {
 namespace {
@@ -65,6 +66,16 @@ TEST_F(FollowersTest, TheClipFallsWithTheTattooCount) {
         EXPECT_EQ(shown(), std::to_string(tattoos * 100 + 150)) << tattoos;
         EXPECT_TRUE(followers->followerAnim->isPlaying(clip)) << tattoos;
     }
+}
+
+TEST(FollowersInGameTest, AFightShowsTheStoredCount) {
+    test::GameHarness game;
+    game.prefs().setInt(keys::TattoIndex, 2);
+    game.frames(2);
+    game.click("Fight");
+    game.run(0.7);
+    EXPECT_EQ(game.textsOf("FollowersAmount").back(), "350");
+    EXPECT_TRUE(game.scene().find("FollowersPanel")->getComponent<ClipPlayer>()->isPlaying("9"));
 }
 
 } // namespace

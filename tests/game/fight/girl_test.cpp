@@ -5,14 +5,17 @@
 
 #include "game/fight/girl.h"
 #include "game/fight/player_script.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 #include "support/engine_harness.h"
+#include "support/game/game_harness.h"
 
 namespace brawn {
 namespace {
@@ -186,6 +189,62 @@ TEST_F(GirlTest, TheChestRunsEveryOtherFrameOnlyDuringPlay) {
     UiManager::Instance->StateOfGame(GameState::Closed);
     harness.frames(3);
     EXPECT_FALSE(chest.enabled());
+}
+
+// The girl of a real fight level, after the fight has been decided.
+class GirlInGameTest : public ::testing::Test {
+protected:
+    void playFight() {
+        game.frames(2);
+        game.click("Fight");
+        game.run(0.1);
+        ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 4.0));
+        girl = game.scene().findFirst<Girl>();
+        ASSERT_NE(girl, nullptr);
+    }
+    bool decided() const {
+        const GameState s = UiManager::Instance->StateOfGame();
+        return s == GameState::Win || s == GameState::Loss;
+    }
+
+    test::GameHarness game;
+    Girl* girl = nullptr;
+};
+
+TEST_F(GirlInGameTest, HerFaceHasEveryShapeAndSheRelaxesAfterALoss) {
+    playFight();
+    EXPECT_EQ(girl->girlFaceBlendshape->blendShapeCount(), Girl::faceShapeCount);
+    ASSERT_TRUE(game.runUntil([this] { return decided(); }, 15.0));
+    ASSERT_EQ(UiManager::Instance->StateOfGame(), GameState::Loss);
+    game.frames(1);
+    const float last = girl->ptLast;
+    game.frames(10);
+    EXPECT_EQ(girl->point, 50);
+    EXPECT_EQ(girl->ptAngry + girl->ptSad + girl->ptHappy, 0.0f);
+    EXPECT_LT(girl->ptLast, last);
+}
+
+TEST_F(GirlInGameTest, SheStaysAngryAfterAWin) {
+    playFight();
+    // Bursts of taps with pauses that let the stamina come back, until the fight is won.
+    PlayerScript& fighter = *girl->playerMain;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            for (int i = 0; i < 8 && !fighter.IsResult; ++i) {
+                game.click("TapButton");
+            }
+            game.run(0.6);
+            return fighter.IsResult;
+        },
+        20.0));
+    ASSERT_TRUE(game.runUntil([this] { return decided(); }, 3.0));
+    ASSERT_EQ(UiManager::Instance->StateOfGame(), GameState::Win);
+    game.frames(1);
+    const float angry = girl->ptAngry;
+    game.frames(30);
+    EXPECT_EQ(girl->point, 99);
+    EXPECT_GT(girl->ptAngry, angry);
+    EXPECT_EQ(girl->ptSad + girl->ptHappy, 0.0f);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "game/fight/over_power_effect.h"
 #include "game/fight/player_script.h"
+#include "game/flow/stored_progress.h"
+#include "game/flow/ui_manager.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particle_effect.h"
@@ -10,6 +14,7 @@
 #include "platform/render/texture.h"
 
 #include "support/engine_harness.h"
+#include "support/game/game_harness.h"
 
 namespace brawn {
 namespace {
@@ -106,6 +111,38 @@ TEST_F(OverPowerEffectTest, PressingAgainRepeatsEveryStep) {
     expectShirt(effect->powerShirt, effect->powerShirtNor);
     harness.frame();
     expectSwell(100);
+}
+
+TEST(OverPowerInGameTest, TheButtonIsOfferedInAFightAndItsPowerStartsOverPower) {
+    test::GameHarness game;
+    game.prefs().setInt(keys::LvlDisplay, 3); // the first level that allows over-power
+    game.prefs().setInt(keys::Level, 2);
+    game.frames(2);
+    ASSERT_NE(game.scene().find("OverPowerClosed"), nullptr);
+    EXPECT_EQ(game.scene().find("OverPowerButton"), nullptr); // no look to put on in training
+
+    game.click("Fight");
+    game.run(0.1);
+    ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 4.0));
+    game.frames(1);
+    PlayerScript& fighter = *game.scene().findFirst<PlayerScript>();
+    OverPowerEffect& effect = *fighter.getComponent<OverPowerEffect>();
+    game.click("OverPowerButton");
+    EXPECT_EQ(fighter.powerAmount, 100.0f);
+    EXPECT_EQ(effect.shirtMat->mainTexture(), effect.powerShirt);
+    game.frames(1);
+    for (const auto& body : effect.overPowerMaterials) {
+        EXPECT_EQ(body->blendShapeWeight(0), 100.0f) << body->name();
+    }
+
+    game.click("TapButton");
+    EXPECT_TRUE(fighter.isOverPower);
+    game.frames(1);
+    EXPECT_NE(game.scene().find("OverPowerOpen"), nullptr);
+    EXPECT_EQ(game.scene().find("OverPowerClosed"), nullptr);
+    ASSERT_TRUE(game.runUntil([&] { return !fighter.isOverPower; }, 6.0));
+    game.frames(1);
+    EXPECT_NE(game.scene().find("OverPowerButton"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,204 @@
+#include "content/areas/crowd.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "content/kit/shapes.h"
+#include "content/kit/swelling_mesh.h"
+#include "game/fight/audiance_animation.h"
+#include "game/fight/blend_shape_set.h"
+#include "game/fight/character_animation_play.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller_builder.h"
+#include "platform/animation/pose_context.h"
+#include "platform/core/scene.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace brawn::content {
+
+namespace {
+
+constexpr float tau = 2.0f * std::numbers::pi_v<float>;
+
+// Rows behind the ring, in the level's space; the crowd faces the ring and the camera.
+constexpr float firstRowZ = 3.3f;
+constexpr float rowDepth = 0.9f;
+constexpr float rowRise = 0.45f;
+constexpr float crowdHalfWidth = 2.7f;
+
+constexpr std::array<Color, 6> shirts{{{0.85f, 0.25f, 0.2f, 1},
+                                       {0.2f, 0.45f, 0.85f, 1},
+                                       {0.95f, 0.75f, 0.2f, 1},
+                                       {0.3f, 0.7f, 0.35f, 1},
+                                       {0.6f, 0.3f, 0.7f, 1},
+                                       {0.95f, 0.95f, 0.95f, 1}}};
+constexpr std::array<Color, 4> skins{{{0.96f, 0.8f, 0.66f, 1},
+                                      {0.8f, 0.6f, 0.45f, 1},
+                                      {0.55f, 0.38f, 0.26f, 1},
+                                      {0.36f, 0.24f, 0.16f, 1}}};
+constexpr Color standColor{0.22f, 0.2f, 0.26f, 1};
+constexpr Color fighterSkin{0.93f, 0.72f, 0.56f, 1};
+
+// Every pose writes every bone, so nothing is left over from the state before.
+void figurePose(PoseContext& c, float bob, float lean, float sway, float armsUp,
+                float armsForward) {
+    c.setPosition("Figure", {0, bob, 0});
+    c.setEulerAngles("Figure", {lean, sway, 0});
+    c.setEulerAngles("ArmL", {-armsForward, 0, -armsUp});
+    c.setEulerAngles("ArmR", {-armsForward, 0, armsUp});
+}
+
+// "point" 0 idles, 1 cheers, 2 boos; the crowd picks among them at random.
+std::shared_ptr<const AnimatorController> crowdController() {
+    static const auto controller =
+        AnimatorControllerBuilder("Crowd")
+            .intParameter("point")
+            .state("Idle", 2.0f, true,
+                   [](PoseContext& c) {
+                       const float breath = std::sin(tau * c.time());
+                       figurePose(c, 0.01f * breath, 0, 0, 8 + 3 * breath, 0);
+                   })
+            .state("Cheer", 0.8f, true,
+                   [](PoseContext& c) {
+                       const float hop = std::abs(std::sin(tau * c.time()));
+                       figurePose(c, 0.12f * hop, 0, 0, 150 + 20 * std::sin(2 * tau * c.time()), 0);
+                   })
+            .state("Boo", 1.2f, true,
+                   [](PoseContext& c) {
+                       const float shake = std::sin(tau * c.time());
+                       figurePose(c, 0, -6, 10 * shake, 5, 70 + 10 * std::sin(2 * tau * c.time()));
+                   })
+            .anyStateTransition("Idle")
+            .when("point", Condition::Equals, 0)
+            .anyStateTransition("Cheer")
+            .when("point", Condition::Equals, 1)
+            .anyStateTransition("Boo")
+            .when("point", Condition::Equals, 2)
+            .build();
+    return controller;
+}
+
+// The dancing fan's moves; "State" picks one, as the random clip on activation asks.
+const std::array<const char*, 3> dances{"Sway", "Spin", "Pump"};
+
+std::shared_ptr<const AnimatorController> dancerController() {
+    static const auto controller =
+        AnimatorControllerBuilder("Dancer")
+            .intParameter("State")
+            .state("Stand", 1.0f, true, [](PoseContext& c) { figurePose(c, 0, 0, 0, 8, 0); })
+            .state("Sway", 1.2f, true,
+                   [](PoseContext& c) {
+                       const float s = std::sin(tau * c.time());
+                       figurePose(c, 0.03f * std::abs(s), 0, 25 * s, 120 + 30 * s, 0);
+                   })
+            .state("Spin", 1.5f, true,
+                   [](PoseContext& c) { figurePose(c, 0.05f, 0, 360 * c.time(), 90, 0); })
+            .state("Pump", 0.5f, true,
+                   [](PoseContext& c) {
+                       const float beat = std::abs(std::sin(tau * c.time()));
+                       figurePose(c, 0.1f * beat, 0, 0, 100 + 70 * beat, 20);
+                   })
+            .build();
+    return controller;
+}
+
+SceneObject& bone(Scene& scene, const std::string& name, SceneObject& parent, Vec3 position) {
+    SceneObject& b = scene.createObject(name, &parent);
+    b.transform().setLocalPosition(position);
+    return b;
+}
+
+// A spectator from the waist up, facing the ring: "Figure" carries the body and the arms
+// hang from "ArmL" and "ArmR", the bones the crowd's poses move.
+SceneObject& buildFigure(Scene& scene, SceneObject& parent, const std::string& name, Vec3 position,
+                         float height, Color shirt, Color skin) {
+    SceneObject& member = scene.createObject(name, &parent);
+    member.transform().setLocalPosition(position);
+    member.transform().setLocalEulerAngles({0, 180, 0});
+    SceneObject& figure = bone(scene, "Figure", member, {0, 0, 0});
+    figure.transform().setLocalScale(Vec3(height));
+    makeShape(scene, "Body", &figure, Shape::Cylinder, {0, 0.55f, 0}, {0.5f, 0.8f, 0.4f}, shirt);
+    makeShape(scene, "Head", &figure, Shape::Sphere, {0, 1.2f, 0}, Vec3(0.42f), skin);
+    for (float side : {-1.0f, 1.0f}) {
+        SceneObject& arm = bone(scene, side < 0 ? "ArmL" : "ArmR", figure, {side * 0.32f, 0.9f, 0});
+        makeShape(scene, side < 0 ? "HandL" : "HandR", &arm, Shape::Cube, {0, -0.28f, 0},
+                  {0.14f, 0.55f, 0.14f}, skin);
+    }
+    return member;
+}
+
+// A cut-out of the fighter held over the fan's head; its muscles follow the stored size of
+// the current character.
+void buildCutout(Scene& scene, SceneObject& fan) {
+    SceneObject& cutout = bone(scene, "FighterCutout", fan.child(0), {0, 1.85f, 0.05f});
+    BlendShapeSet& muscles = cutout.addComponent<BlendShapeSet>();
+    const auto paint = flatMaterial("FighterCutout", fighterSkin);
+    const struct {
+        const char* name;
+        Vec3 rest;
+        Vec3 swollen;
+        float y;
+    } parts[] = {
+        {"CutoutTorso", {0.45f, 0.55f, 0.04f}, {0.7f, 0.6f, 0.04f}, 0},
+        {"CutoutArms", {1.0f, 0.12f, 0.04f}, {1.1f, 0.26f, 0.04f}, 0.18f},
+    };
+    for (const auto& part : parts) {
+        SceneObject& o = bone(scene, part.name, cutout, {0, part.y, 0});
+        muscles.blendShapes.push_back(o.addComponent<SkinnedMeshRenderer>(
+            swellingMesh(part.name, Shape::Cube, part.rest, part.swollen), paint));
+    }
+}
+
+void buildDancer(Scene& scene, SceneObject& crowd, Vec3 position, Color shirt) {
+    SceneObject& dancer = buildFigure(scene, crowd, "DancingFan", position, 1.05f, shirt, skins[1]);
+    Animator& anim = dancer.addComponent<Animator>(dancerController());
+    CharacterAnimationPlay& play = dancer.addComponent<CharacterAnimationPlay>();
+    play.anim = anim;
+    for (const char* dance : dances) {
+        play.clips.push_back(std::make_shared<AnimationClip>(dance, 1.0f, true));
+    }
+}
+
+} // namespace
+
+void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
+    SceneObject& crowd = scene.createObject("Crowd", &level);
+    // Later levels draw a bigger crowd.
+    const int rows = levelIndex < 3 ? 1 : 2;
+    const int perRow = 5 + levelIndex % 3;
+    int n = 0;
+    for (int row = 0; row < rows; ++row) {
+        const float z = firstRowZ + rowDepth * static_cast<float>(row);
+        const float rise = rowRise * static_cast<float>(row);
+        makeShape(scene, "CrowdStand" + std::to_string(row + 1), &crowd, Shape::Cube,
+                  {0, rise * 0.5f, z}, {2 * crowdHalfWidth + 1.2f, rise + 0.1f, rowDepth},
+                  standColor);
+        for (int i = 0; i < perRow; ++i, ++n) {
+            const float across = static_cast<float>(i) / static_cast<float>(perRow - 1);
+            // Rows sit staggered so the back row shows between the heads of the front one.
+            const float x =
+                -crowdHalfWidth + 2 * crowdHalfWidth * across + (row % 2 == 0 ? 0.0f : 0.25f);
+            const int look = n * 7 + levelIndex * 3;
+            const float height = 0.88f + 0.08f * static_cast<float>(look % 4);
+            SceneObject& member = buildFigure(
+                scene, crowd, "CrowdMember" + std::to_string(n + 1), {x, rise, z}, height,
+                shirts[static_cast<std::size_t>((n + 2 * levelIndex) % shirts.size())],
+                skins[static_cast<std::size_t>(look % skins.size())]);
+            member.addComponent<Animator>(crowdController())
+                .setSpeed(0.85f + 0.08f * static_cast<float>(look % 5));
+            member.addComponent<AudianceAnimation>();
+            if (n == (levelIndex + 1) % perRow) {
+                buildCutout(scene, member);
+            }
+        }
+    }
+    // The dancer stands in the aisle, on alternate sides from level to level.
+    const float side = levelIndex % 2 == 0 ? 1.0f : -1.0f;
+    buildDancer(scene, crowd, {side * (crowdHalfWidth + 0.6f), 0, firstRowZ - 0.5f},
+                shirts[static_cast<std::size_t>((levelIndex + 3) % shirts.size())]);
+}
+
+} // namespace brawn::content

@@ -1,0 +1,24 @@
+#include "content/kit/swelling_mesh.h"
+
+#include <vector>
+
+#include "platform/render/mesh.h"
+
+namespace brawn::content {
+
+std::shared_ptr<Mesh> swellingMesh(const std::string& name, Shape shape, Vec3 rest, Vec3 swollen) {
+    const Mesh& unit = *unitMesh(shape);
+    std::vector<Vec3> positions;
+    std::vector<Vec3> swell;
+    for (const Vec3& p : unit.positions()) {
+        positions.push_back(p * rest);
+        swell.push_back(p * (swollen - rest));
+    }
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->setVertices(std::move(positions), unit.normals(), unit.uvs());
+    mesh->setIndices(unit.indices());
+    mesh->addBlendShape("Swell", std::move(swell));
+    return mesh;
+}
+
+} // namespace brawn::content
