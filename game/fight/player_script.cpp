@@ -235,7 +235,7 @@ void PlayerScript::ChangePowerBarColor() {
         powerBar->setColor(high ? powerBarColor2 : powerBarColor1);
     }
     if (powerBarBg) {
-        powerBarBg->setColor(high || powerAmount > 0 ? Color::white() : transparentWhite);
+        powerBarBg->setColor(powerAmount > 0 ? Color::white() : transparentWhite);
     }
 }
 

@@ -17,6 +17,8 @@ constexpr int resultLoss = 1;
 constexpr int punching = 1;
 constexpr int standing = 0;
 constexpr int tired = 11;
+// A punch that leaves no more stamina than this ends tired.
+constexpr float tiredAfterPunch = 30;
 constexpr int winCoins = 100;
 // How far the push blend wanders around the score while the fighters push.
 constexpr float pushJitter = 0.2f;
@@ -92,7 +94,7 @@ void PlayerScript::showBars(bool shown) {
 Sequence PlayerScript::ChangeAnimToWarm() {
     setAnimators("player", punching);
     co_await wait::realSeconds(0.1);
-    setAnimators("player", staminaAmount > sweatBelow ? standing : tired);
+    setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
 }
 
 Sequence PlayerScript::Winning() {
