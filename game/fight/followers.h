@@ -10,7 +10,7 @@ class ClipPlayer;
 class Text;
 
 // The fighter's follower counter at a fight: 150 followers plus 100 for every tattoo visit,
-// shown half a second after the display appears, with a clip that grows with the count.
+// shown half a second after the display appears, with a clip picked by the tattoo count.
 class Followers : public Component {
 public:
     // Holds the clips "1" to "10"; more tattoos play a lower-numbered clip, "1" beyond nine.

@@ -82,15 +82,14 @@ void Girl::changeFace() {
 }
 
 void Girl::showFace(float& strength, const FaceTargets& targets) {
-    strength = std::min(strength + 1.0f / ChangeSpeed, 100.0f);
-    const float shown = strength;
+    const float shown = std::min(strength + 1.0f / ChangeSpeed, 100.0f);
+    ptAngry = ptSad = ptHappy = 0.0f;
+    strength = shown;
+    ptLast = shown;
     for (int shape = 0; shape < faceShapeCount; ++shape) {
         girlFaceBlendshape->setBlendShapeWeight(shape, targets[static_cast<std::size_t>(shape)] *
                                                            shown / 100.0f);
     }
-    ptAngry = ptSad = ptHappy = 0.0f;
-    strength = shown;
-    ptLast = shown;
 }
 
 void Girl::relax() {

@@ -14,8 +14,8 @@ class SkinnedMeshRenderer;
 
 // The girl who watches the fighter: she leans in while the fight is close and her face follows
 // the score, angry when the fighter is nearly winning, sad just past the middle, happy when
-// the fighter is losing badly, and relaxing in between. Faces build up per frame, not per
-// second, as the face rig was tuned that way. Sits on the fighter's object.
+// the fighter is losing badly, and relaxing in between. Faces change by a step per frame, not
+// per second. Sits on the fighter's object.
 class Girl : public Component {
 public:
     static constexpr int faceShapeCount = 26;
