@@ -77,14 +77,16 @@ std::shared_ptr<Sprite> roundedSprite(Vec2 size) {
     if (!sprite) {
         const float fw = static_cast<float>(w);
         const float fh = static_cast<float>(h);
-        const float radius = std::min(fw, fh) * 0.32f;
+        // Corners and lip keep a button's proportions on a large panel too.
+        const float radius = std::min(std::min(fw, fh) * 0.32f, 16.0f);
+        const float lipHeight = std::min(fh * 0.16f, 7.0f);
         sprite = paint("Rounded" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Vec2 p) {
             const float d =
                 roundedBoxDistance(p, {fw / 2, fh / 2}, {fw / 2 - 1, fh / 2 - 1}, radius);
             const float edge = cover(d);
-            // A darker lip along the bottom and a sheen on the upper half.
-            const float lip = p.y < fh * 0.16f ? 0.78f : 1.0f;
-            const float sheen = p.y > fh * 0.55f ? 0.08f : 0.0f;
+            // A darker lip along the bottom and a sheen along the top.
+            const float lip = p.y < lipHeight ? 0.78f : 1.0f;
+            const float sheen = p.y > fh - lipHeight * 2.5f ? 0.08f : 0.0f;
             const float v = std::min(1.0f, lip + sheen);
             return Color{v, v, v, edge};
         });

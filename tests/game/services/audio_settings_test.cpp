@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,10 @@ TEST_F(AudioSettingsTest, AFirstStartPlaysMusicAndClicksPopWithTheirSound) {
     EXPECT_FALSE(audio().audiance->isPlaying()); // no crowd in training
     for (AudioSource* source : sources()) {
         ASSERT_TRUE(source->clip() && source->clip()->hasSamples()) << source->object().name();
+        const std::vector<float>& pcm = source->clip()->samples();
+        EXPECT_TRUE(std::all_of(pcm.begin(), pcm.end(), [](float s) {
+            return std::isfinite(s) && std::abs(s) <= 1.0f;
+        })) << source->object().name();
     }
     clearVibrations();
     openSettings();
