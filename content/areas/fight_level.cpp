@@ -32,11 +32,11 @@ namespace {
 // Stamina then comes back only after a pause of 0.3 s without a counted tap, at one refill
 // step a frame (60 a second at the stored increment of 1), and a tap made with less than 10
 // stamina scores nothing, so a player who pounds without pausing stalls and one who taps in
-// bursts scores about 12 points a second: level 1 falls in about 5 s, level 3 takes a while
+// bursts scores about 12 points a second: level 1 falls in about 5 s, level 3 in about 25 s
 // and level 4 is a stand-off. Every Stamina upgrade adds two taps to the tank and a tenth to
-// the refill, and from 120 stamina a tank fills the power bar, so over-power (from level 3,
-// then every third level) ends a fight in seconds; level 5 needs about four Stamina upgrades,
-// level 6 its over-power.
+// the refill: three win level 4 and five level 5. From 120 stamina a tank fills the power
+// bar, so over-power (from level 3, then every third level) ends a fight in seconds; level 6
+// is won with it and lost without.
 constexpr int pointPerTap = 4;
 constexpr float refillDelay = 0.3f;
 constexpr float barCyclesPerSecond = 60;
