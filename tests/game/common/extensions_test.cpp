@@ -136,16 +136,19 @@ TEST_F(ExtensionsTest, ClosestActiveDollSkipsInactiveObjects) {
 TEST_F(ExtensionsTest, OverlapWithTheCameraMakesNearObjectsSeeThroughAndRestoresThem) {
     auto original = std::make_shared<Material>("solid");
     auto transparent = std::make_shared<Material>("glass");
+    // Far from the areas of the scene, so only the wall is near.
+    const Vec3 place{500, 0, 500};
     SceneObject& wall = scene().createObject("wall");
+    wall.transform().setPosition(place);
     wall.addComponent<BoxCollider>();
     MeshRenderer& renderer = wall.addComponent<MeshRenderer>();
     renderer.setSharedMaterial(original);
     std::vector<Ref<Renderer>> seeThrough;
-    Extensions::CheckOverlapWithCamera(seeThrough, original, transparent, {0, 0, 3},
+    Extensions::CheckOverlapWithCamera(seeThrough, original, transparent, place + Vec3(0, 0, 3),
                                        LayerMask::everything());
     EXPECT_EQ(renderer.sharedMaterial(), transparent);
     EXPECT_EQ(seeThrough.size(), 1u);
-    Extensions::CheckOverlapWithCamera(seeThrough, original, transparent, {0, 0, 30},
+    Extensions::CheckOverlapWithCamera(seeThrough, original, transparent, place + Vec3(0, 0, 30),
                                        LayerMask::everything());
     EXPECT_EQ(renderer.sharedMaterial(), original);
     EXPECT_TRUE(seeThrough.empty());

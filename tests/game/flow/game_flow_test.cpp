@@ -5,6 +5,7 @@
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
+#include "game/services/game_analytics_manager.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
@@ -143,6 +144,7 @@ TEST_F(GameFlowTest, TheResultSequencesRaiseTheirEventAfterTheTimer) {
         game.run(3.2);
         ASSERT_EQ(state(), GameState::Play);
         UiManager::Instance->Timer(c.timer);
+        const std::string label = GameAnalyticsManager::levelLabel(LevelManager::LevelDisplay());
         game.clearRecords();
         UiManager::Instance->StateOfGame(c.result);
         const double start = game.engine().time().time();
@@ -155,8 +157,7 @@ TEST_F(GameFlowTest, TheResultSequencesRaiseTheirEventAfterTheTimer) {
         const double took = game.engine().time().time() - start;
         EXPECT_GE(took, c.timer);
         EXPECT_LE(took, c.timer + c.slack + 1e-6);
-        EXPECT_EQ(game.analytics().events().back(),
-                  (RecordingAnalytics::Event{c.status, "Level_1"}));
+        EXPECT_EQ(game.analytics().events().back(), (RecordingAnalytics::Event{c.status, label}));
         UiManager::Instance->RestartGame();
         LevelManager::moveToTraining = true;
         game.frames(2);
