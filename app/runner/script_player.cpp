@@ -1,11 +1,33 @@
 #include "app/runner/script_player.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/gesture/drawing_surface.h"
+#include "platform/gesture/gesture_sketch.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 
 namespace brawn::app {
+
+namespace {
+// A careful trace of the dots: the recognizer scores it about 0.9 to 0.96.
+constexpr float shakyHand = 0.3f;
+// How many points of a stroke the finger covers in one frame.
+constexpr std::size_t pointsPerFrame = 6;
+// The drawing fills this share of the screen's shorter side, around its centre.
+constexpr float drawingShare = 0.6f;
+
+DrawingSurface* openSurface(const Scene& scene) {
+    for (DrawingSurface* surface : scene.findAll<DrawingSurface>()) {
+        if (surface->isActiveAndEnabled()) {
+            return surface;
+        }
+    }
+    return nullptr;
+}
+} // namespace
 
 ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime)
     : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime) {}
@@ -50,6 +72,45 @@ void ScriptPlayer::click(const ScriptCommand& c) {
     engine_.frame(frameTime_);
 }
 
+void ScriptPlayer::draw(const ScriptCommand& c) {
+    const std::string where = "script line " + std::to_string(c.line) + ": ";
+    Ref<DrawingSurface> surface = openSurface(engine_.scene());
+    if (!surface) {
+        Log::warning(where + "no drawing surface is open");
+        return;
+    }
+    const auto& patterns = surface->recognizer().patterns();
+    const auto pattern = std::find_if(patterns.begin(), patterns.end(),
+                                      [&](const GesturePattern& p) { return p.name == c.name; });
+    if (pattern == patterns.end()) {
+        Log::warning(where + "the drawing surface has no pattern named '" + c.name + "'");
+        return;
+    }
+    const Screen& screen = engine_.screen();
+    SketchOptions options;
+    options.center = {screen.width * 0.5f, screen.height * 0.5f};
+    options.size = drawingShare * static_cast<float>(std::min(screen.width, screen.height));
+    options.noise = c.noise ? shakyHand : 0.0f;
+    const std::vector<GestureStroke> strokes = sketchGesture(*pattern, options, engine_.random());
+    for (const GestureStroke& stroke : strokes) {
+        if (!surface || !surface->isActiveAndEnabled() || stroke.empty()) {
+            break;
+        }
+        surface->beginStroke(stroke.front());
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            surface->addPoint(stroke[i]);
+            if (i % pointsPerFrame == 0) {
+                engine_.frame(frameTime_);
+                if (!surface || !surface->isActiveAndEnabled()) {
+                    return;
+                }
+            }
+        }
+        surface->endStroke();
+        engine_.frame(frameTime_);
+    }
+}
+
 void ScriptPlayer::run(const ScriptCommand& c) {
     switch (c.kind) {
     case ScriptCommand::Kind::Wait:
@@ -71,8 +132,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         engine_.frame(frameTime_);
         break;
     case ScriptCommand::Kind::Draw:
-        Log::warning("script line " + std::to_string(c.line) +
-                     ": nothing in this scene takes a drawing");
+        draw(c);
         break;
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();

@@ -23,6 +23,9 @@ private:
     void run(const ScriptCommand& command);
     void tap();
     void click(const ScriptCommand& command);
+    // Traces the named pattern of the open drawing surface, stroke by stroke, at a finger's
+    // pace: a few points a frame, the finger lifted for a frame between strokes.
+    void draw(const ScriptCommand& command);
     void runFor(double seconds);
 
     Engine& engine_;

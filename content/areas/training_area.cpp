@@ -1,4 +1,6 @@
 #include "content/areas/areas.h"
+#include "content/areas/camera_rig.h"
+#include "content/areas/tattoo_shop.h"
 #include "content/areas/training_fighter.h"
 #include "content/areas/training_targets.h"
 #include "game/flow/ui_manager.h"
@@ -25,7 +27,8 @@ protected:
 SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
     area.addComponent<StartPlayOnOpen>();
-    buildTrainingFighter(scene, area);
+    SceneObject& fighter = buildTrainingFighter(scene, area);
+    buildTattooShop(scene, area, buildCameraRig(scene, area, fighter));
     buildTrainingTargets(scene, area);
     return area;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/gesture/gesture_pattern.h"
+
+namespace brawn {
+class Sprite;
+class Texture;
+} // namespace brawn
+
+namespace brawn::content {
+
+// One tattoo of the catalogue: its name (also its pattern's name), its lines as vector data
+// (y up, any units) and its ink.
+struct TattooDesign {
+    std::string name;
+    std::vector<GestureStroke> strokes;
+    Color ink;
+};
+
+// The catalogue in the order the visits go through it.
+const std::vector<TattooDesign>& tattooDesigns();
+// The reference patterns of the recognizer, entry i for tattoo i.
+std::vector<GesturePattern> tattooPatterns();
+
+// The finished picture of a tattoo, its dotted outline to trace, and the fighter's skin with
+// the tattoo inked on it; each drawn afresh into a texture.
+std::shared_ptr<Sprite> tattooPicture(const TattooDesign& design);
+std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design);
+std::shared_ptr<Texture> tattooSkin(const TattooDesign& design);
+
+// The catalogue entry a stored visit count last set up: the count less one, or the first
+// tattoo once the catalogue is used up (and before any visit).
+int tattooShownAt(int storedVisits);
+
+} // namespace brawn::content

@@ -1,0 +1,62 @@
+#include "game/tattoo/example_gesture_handler.h"
+
+#include "game/flow/stored_progress.h"
+#include "game/tattoo/tattoo_level_main.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/scene_object.h"
+#include "platform/gesture/drawing_surface.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/text.h"
+
+namespace brawn {
+
+void ExampleGestureHandler::onFirstFrame() {
+    yesNoPanel->setActive(false);
+    completeTattoPanel->setActive(false);
+}
+
+void ExampleGestureHandler::OnRecognize(const std::optional<GestureResult>& result) {
+    if (!result) {
+        textResult->setText("No Match");
+        return;
+    }
+    FindTattooIndex(result->name);
+    if (!isSame) {
+        return;
+    }
+    const int percent = math::roundToInt(result->score * 100.0f);
+    if (perToMatch <= static_cast<float>(percent)) {
+        isMatch = true;
+    }
+    textResult->setText("Tattoo Matched: " + std::to_string(percent) + "%");
+}
+
+void ExampleGestureHandler::FindTattooIndex(const std::string& id) {
+    const auto& patterns = recognizer->recognizer().patterns();
+    const int count = static_cast<int>(patterns.size());
+    int k = prefs().getInt(keys::TattoIndex, 0) - 1;
+    // Once the catalogue is used up the set-up shows the first tattoo again: expect that one.
+    if (k >= count) {
+        k = 0;
+    }
+    if (k >= 0 && k < count && patterns[static_cast<std::size_t>(k)].name == id) {
+        isSame = true;
+        Log::info("Found tattoo at: " + std::to_string(k));
+    }
+    Log::info(id);
+}
+
+void ExampleGestureHandler::DoneBtn() {
+    const bool accepted = isMatch && isSame;
+    yesNoPanel->setActive(accepted);
+    completeTattoPanel->setActive(!accepted);
+}
+
+void ExampleGestureHandler::CheckResult() {
+    if (isMatch && isSame) {
+        tattooMain->isTattooDrawn = true;
+    }
+}
+
+} // namespace brawn

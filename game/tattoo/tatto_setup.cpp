@@ -1,0 +1,33 @@
+#include "game/tattoo/tatto_setup.h"
+
+#include "game/flow/stored_progress.h"
+#include "game/tattoo/tattoo_catalogue.h"
+#include "platform/core/scene_object.h"
+#include "platform/gesture/drawing_surface.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/image.h"
+
+namespace brawn {
+
+void TattoSetup::onActivated() {
+    SetUpTattoo();
+}
+
+void TattoSetup::SetUpTattoo() {
+    tattoIndex = prefs().getInt(keys::TattoIndex, 0);
+    totalTatto = tattoIndex;
+    recognizer = getComponent<DrawingSurface>();
+    const Ref<TattooCatalogue> catalogue = getComponent<TattooCatalogue>();
+    if (tattoIndex >= static_cast<int>(catalogue->tattooBg.size())) {
+        tattoIndex = 0;
+    }
+    const auto entry = static_cast<std::size_t>(tattoIndex);
+    catalogue->tattooBgUi->setSprite(catalogue->tattooBg.at(entry));
+    catalogue->tattooDotedUi->setSprite(catalogue->tattooDoted.at(entry));
+    catalogue->tattooDrawObjs.at(entry)->setActive(true);
+    ++tattoIndex;
+    ++totalTatto;
+    prefs().setInt(keys::TattoIndex, totalTatto);
+}
+
+} // namespace brawn

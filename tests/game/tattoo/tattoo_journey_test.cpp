@@ -1,0 +1,174 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/script.h"
+#include "app/runner/script_player.h"
+#include "content/areas/tattoo_catalogue.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/stored_progress.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/gesture/drawing_surface.h"
+#include "platform/gesture/gesture_recognizer.h"
+#include "platform/gesture/gesture_sketch.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+
+#include "support/game/game_harness.h"
+
+namespace brawn {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<GestureStroke> sketch(const GesturePattern& pattern, float noise, std::uint64_t seed) {
+    Random random(seed);
+    return sketchGesture(pattern, {.center = {540, 960}, .size = 600, .noise = noise}, random);
+}
+
+TEST(TattooCatalogueTest, ACarefulTraceOfEveryTattooIsRecognisedAsItselfAndMostlyAccepted) {
+    const std::vector<GesturePattern> patterns = content::tattooPatterns();
+    ASSERT_GE(patterns.size(), 6u);
+    const GestureRecognizer recognizer(patterns);
+    constexpr int seeds = 40;
+    for (const GesturePattern& pattern : patterns) {
+        SCOPED_TRACE(pattern.name);
+        const auto exact = recognizer.recognize(sketch(pattern, 0.0f, 1));
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(exact->name, pattern.name);
+        EXPECT_GE(exact->score, 0.95f);
+        int accepted = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto careful = recognizer.recognize(sketch(pattern, 0.3f, seed));
+            ASSERT_TRUE(careful);
+            EXPECT_EQ(careful->name, pattern.name) << "seed " << seed;
+            accepted += careful->score >= 0.9f ? 1 : 0;
+        }
+        EXPECT_GE(accepted, seeds * 9 / 10);
+    }
+}
+
+TEST(TattooCatalogueTest, TheVisitCountNamesTheTattooLastSetUp) {
+    const int size = static_cast<int>(content::tattooDesigns().size());
+    EXPECT_EQ(content::tattooShownAt(0), 0);
+    EXPECT_EQ(content::tattooShownAt(1), 0);
+    EXPECT_EQ(content::tattooShownAt(3), 2);
+    EXPECT_EQ(content::tattooShownAt(size), size - 1);
+    EXPECT_EQ(content::tattooShownAt(size + 1), 0);
+}
+
+// The whole game from training to the shop's chair, with the drawing screen open.
+class TattooJourneyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.frames(2);
+        game.click("Tattoo");
+        ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
+        game.frames(1); // the screen's first frame, as before any finger can reach it
+        surface = game.scene().findFirst<DrawingSurface>();
+        ASSERT_NE(surface, nullptr);
+    }
+
+    void trace(const std::string& name, float noise, std::uint64_t seed = 3) {
+        const auto& patterns = surface->recognizer().patterns();
+        const auto it = std::find_if(patterns.begin(), patterns.end(),
+                                     [&](const GesturePattern& p) { return p.name == name; });
+        ASSERT_NE(it, patterns.end());
+        for (const GestureStroke& stroke : sketch(*it, noise, seed)) {
+            surface->beginStroke(stroke.front());
+            for (std::size_t i = 1; i < stroke.size(); ++i) {
+                surface->addPoint(stroke[i]);
+            }
+            surface->endStroke();
+        }
+        game.frames(1);
+    }
+    bool shown(const std::string& name) { return game.scene().find(name) != nullptr; }
+    std::string result() {
+        const Strings& texts = game.textsOf("TattooResult");
+        return texts.empty() ? "" : texts.back();
+    }
+
+    test::GameHarness game;
+    DrawingSurface* surface = nullptr;
+};
+
+TEST_F(TattooJourneyTest, AnAcceptedTattooIsInkedAndShownOffBeforeTrainingComesBack) {
+    EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
+    EXPECT_TRUE(shown("TattooNameStar"));
+    trace("Star", 0.3f);
+    ASSERT_EQ(result().rfind("Tattoo Matched: ", 0), 0u) << result();
+    EXPECT_GE(std::stoi(result().substr(16)), 90);
+    EXPECT_TRUE(shown("TattooAccepted"));
+
+    // Applied on its own after a pause; the tattoo is carried to the chest and the machine
+    // buzzes until the reload.
+    ASSERT_TRUE(game.runUntil([&] { return shown("TattooTransfer"); }, 2.0));
+    EXPECT_FALSE(shown("DrawCanvas"));
+    EXPECT_TRUE(shown("ApplyTattooUi"));
+    ASSERT_TRUE(game.runUntil([&] { return !shown("TattooTransfer"); }, 3.0));
+    const double contact = game.engine().time().realtimeSinceStartup();
+    EXPECT_FALSE(shown("ApplyTattooUi"));
+    ASSERT_TRUE(game.runUntil([&] { return game.loads().size() == 2; }, 6.0));
+    EXPECT_NEAR(game.engine().time().realtimeSinceStartup() - contact, 5.0, 0.05);
+    EXPECT_EQ(game.loads().back(), "Tattoo");
+    bool buzzed = false;
+    for (const auto& call : game.haptics().calls()) {
+        buzzed = buzzed || call == RecordingHaptics::Call{"vibrate", 15};
+    }
+    EXPECT_TRUE(buzzed);
+
+    game.frames(1);
+    SceneObject* fighter = game.scene().find("TattooFighter");
+    ASSERT_NE(fighter, nullptr);
+    const int pose = fighter->getComponent<Animator>()->getInteger("player");
+    EXPECT_TRUE(pose == 8 || pose == 9) << pose;
+    MeshRenderer* skin =
+        fighter->findChild("Body")->findChild("TattooSkin")->getComponent<MeshRenderer>();
+    EXPECT_EQ(skin->material()->mainTexture()->name(), "SkinStar");
+
+    ASSERT_TRUE(game.runUntil([&] { return game.loads().size() == 3; }, 4.0));
+    EXPECT_EQ(game.loads(), (Strings{"Training", "Tattoo", "Training"}));
+    EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
+}
+
+TEST_F(TattooJourneyTest, RefusedDrawingsShowTheirPercentageAndCanBeWipedForAnotherTry) {
+    trace("Heart", 0.0f); // another tattoo than the one shown
+    EXPECT_EQ(result(), "");
+    EXPECT_TRUE(shown("TattooRefused"));
+
+    game.click("ClearDrawing");
+    EXPECT_TRUE(surface->strokes().empty());
+    trace("Star", 1.5f, 5); // a hurried scrawl of the right one
+    ASSERT_EQ(result().rfind("Tattoo Matched: ", 0), 0u) << result();
+    EXPECT_LT(std::stoi(result().substr(16)), 90);
+    EXPECT_TRUE(shown("TattooRefused"));
+    EXPECT_FALSE(shown("TattooAccepted"));
+    game.run(2.0);
+    EXPECT_TRUE(shown("DrawCanvas")); // nothing is applied
+
+    game.click("ClearDrawing");
+    trace("Star", 0.0f);
+    EXPECT_TRUE(shown("TattooAccepted"));
+    EXPECT_FALSE(shown("TattooRefused"));
+    game.click("ApplyTattoo");
+    game.frames(1);
+    EXPECT_TRUE(shown("TattooTransfer"));
+}
+
+TEST(TattooScriptTest, AScriptedTraceOfTheFirstTattooGoesAllTheWayBackToTraining) {
+    test::GameHarness game;
+    auto script = app::parseScript("wait 0.5\nclick Tattoo\nwait 3\ndraw Star noise\nwait 12\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptCommand>>(script));
+    app::ScriptPlayer(game.engine(), std::get<std::vector<app::ScriptCommand>>(script), 1.0 / 60)
+        .play();
+    EXPECT_EQ(game.loads(), (Strings{"Training", "Tattoo", "Training"}));
+    EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
+}
+
+} // namespace
+} // namespace brawn
