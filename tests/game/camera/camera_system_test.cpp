@@ -24,10 +24,6 @@ namespace {
 
 constexpr int tutorialSteps = 5;
 
-float yawDistance(Quat a, Quat b) {
-    return math::angleBetween(a, b);
-}
-
 // A training corner: the main camera, a fighter with a "player" pose, a posed copy in the
 // chair, the drawing screen, and the mode camera with its anchors and two walks.
 class CameraSystemTest : public ::testing::Test {
@@ -76,6 +72,7 @@ protected:
         cam->player = *fighter;
         cam->playerTrainAnim = *animator;
         cam->dummyPlayerForTattoo = standIn;
+        cam->followersUi = scene.createObject("Followers");
         cam->moveSpeed = 6;
         cam->followOffset = {0, 4, -6};
         cam->lookOffset = {0, 1, 0};
@@ -154,15 +151,16 @@ TEST_F(CameraSystemTest, TheTattooViewsAreTheStoredInverseOfTheFlag) {
     EXPECT_EQ(prefs().getInt(keys::FrontOrBack, -1), 0);
     harness.run(1.5);
     // The turn stops once the quaternions' y parts are within 0.01: a little over a degree.
-    EXPECT_LT(yawDistance(fighter->rotation(), math::fromEuler({0, -50, 0})), 2.0f);
-    EXPECT_LT(yawDistance(cam->dummyPlayerForTattoo->transform().rotation(), fighter->rotation()),
-              1e-3f);
+    EXPECT_LT(math::angleBetween(fighter->rotation(), math::fromEuler({0, -50, 0})), 2.0f);
+    EXPECT_LT(
+        math::angleBetween(cam->dummyPlayerForTattoo->transform().rotation(), fighter->rotation()),
+        1e-3f);
 
     cam->FrontBackToggleBtn();
     EXPECT_FALSE(cam->frontOrBack);
     EXPECT_EQ(prefs().getInt(keys::FrontOrBack, -1), 1);
     harness.run(1.5);
-    EXPECT_LT(yawDistance(fighter->rotation(), math::fromEuler({0, -230, 0})), 2.0f);
+    EXPECT_LT(math::angleBetween(fighter->rotation(), math::fromEuler({0, -230, 0})), 2.0f);
 
     reload();
     EXPECT_FALSE(cam->frontOrBack);
@@ -325,9 +323,10 @@ TEST_F(CameraSystemTest, TheTattooButtonPutsTheHeadColliderAwayAndTheFightButton
 }
 
 TEST_F(CameraSystemTest, TheTattooAreaPosesTheFighterAndGoesBackToTrainingAfterRealSeconds) {
+    EXPECT_FALSE(cam->followersUi->activeSelf());
     reload(true);
     EXPECT_TRUE(fighter->object().activeSelf());
-    EXPECT_LT(yawDistance(fighter->rotation(), math::fromEuler({0, -230, 0})), 1e-3f);
+    EXPECT_LT(math::angleBetween(fighter->rotation(), math::fromEuler({0, -230, 0})), 1e-3f);
     EXPECT_TRUE(pose() == 8 || pose() == 9);
     EXPECT_FALSE(cam->tattooApplied);
     harness.time().setTimeScale(0.0f);
