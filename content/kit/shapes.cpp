@@ -27,7 +27,7 @@ std::shared_ptr<Mesh> cube() {
             p.push_back((nrm + u * c.x + v * c.y) * 0.5f);
             n.push_back(nrm);
         }
-        for (std::uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) {
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
             idx.push_back(base + i);
         }
     }
