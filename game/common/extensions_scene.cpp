@@ -14,6 +14,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace brawn {
@@ -80,6 +82,22 @@ void Extensions::PlayRealAnim(const std::vector<Ref<ClipPlayer>>& allAnim, int) 
             label->setText("Head Hit!\n +15 Coins");
         }
     }
+}
+
+Vec3 Extensions::SetHandlePositionScreenSpace(const RectTransform& screenPos, float planeDistance,
+                                              const Camera& canvasCamera) {
+    const Vec3 screenPoint = canvasCamera.worldToScreenPoint(screenPos.transform().position());
+    return canvasCamera.screenToWorldPoint(Vec3(screenPoint.x, screenPoint.y, planeDistance));
+}
+
+Rect Extensions::RectTransformToScreenSpace(const RectTransform& transform) {
+    const Vec3 scale = transform.transform().lossyScale();
+    const Rect local = transform.rect();
+    const float w = local.width * scale.x;
+    const float h = local.height * scale.y;
+    const Vec3 position = transform.transform().position();
+    const Vec2 pivot = transform.pivot();
+    return {position.x - w * pivot.x, position.y - h * pivot.y, w, h};
 }
 
 Vec3 Extensions::SetHandlePositionScreenSpace(float planeDistance, const Camera& canvasCamera) {

@@ -71,7 +71,9 @@ private:
     void attach(std::unique_ptr<Component> component);
     void hierarchyMayHaveChanged(bool wasActive);
     void refreshActivation();
-    template <class F> void forEachInTree(bool includeInactive, F&& visit) const;
+    // Visits this object and then its descendants depth first until `visit` returns true;
+    // returns whether it did.
+    template <class F> bool forEachInTree(bool includeInactive, F&& visit) const;
 
     Scene* scene_;
     std::string name_;
@@ -85,16 +87,19 @@ private:
     bool keptAcrossReloads_ = false;
 };
 
-template <class F> void SceneObject::forEachInTree(bool includeInactive, F&& visit) const {
+template <class F> bool SceneObject::forEachInTree(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy_) {
-        return;
+        return false;
     }
     if (visit(*this)) {
-        return;
+        return true;
     }
     for (Transform* c : transform_.children()) {
-        c->object().forEachInTree(includeInactive, visit);
+        if (c->object().forEachInTree(includeInactive, visit)) {
+            return true;
+        }
     }
+    return false;
 }
 
 template <class T> T* SceneObject::getComponent() const {
@@ -118,7 +123,6 @@ template <class T> std::vector<T*> SceneObject::getComponents() const {
 
 template <class T> T* SceneObject::getComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    // The object itself is searched even when inactive if asked directly with includeInactive.
     forEachInTree(includeInactive, [&](const SceneObject& o) {
         found = o.getComponent<T>();
         return found != nullptr;

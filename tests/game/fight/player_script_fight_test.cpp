@@ -135,15 +135,11 @@ TEST_F(PlayerScriptFightTest, TheAnimatorsHoldStillBeforePlayAndFollowTheScoreIn
 
 TEST_F(PlayerScriptFightTest, TheFirstTapMovesTheTutorialOnEvenDuringTheCountdown) {
     openFight();
-    Scene& scene = game.scene();
-    SceneObject& hand = scene.createObject("TestHand");
-    SceneObject& tutorialObject = scene.createObject("TestTutorial");
-    Tutorial& tutorial = tutorialObject.addComponent<Tutorial>();
-    tutorial.tutoHand = hand;
-    tutorial.tutorialobjs = {hand, hand, hand};
     game.frames(1);
     ASSERT_TRUE(Tutorial::instance);
-    ASSERT_EQ(Tutorial::instance->curTuto, 0);
+    // The fight button has already moved the tutorial on; go back to its first step.
+    Tutorial::instance->curTuto = 0;
+    game.prefs().setInt(keys::Tutorial, 0);
 
     tap();
     EXPECT_EQ(state(), GameState::BeforePlay);

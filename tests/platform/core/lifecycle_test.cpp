@@ -173,6 +173,7 @@ TEST_F(LifecycleTest, LookupsFindActiveObjectsByTypeTagAndName) {
         auto& shown = scene.createObject("shown");
         shown.setTag("Player");
         scene.createObject("child", &shown).addComponent<Recorder>(journal, "c");
+        scene.createObject("later sibling", &shown);
     });
     Scene& scene = harness.scene();
     EXPECT_EQ(scene.findWithTag("Player")->name(), "shown");
@@ -181,7 +182,8 @@ TEST_F(LifecycleTest, LookupsFindActiveObjectsByTypeTagAndName) {
     EXPECT_EQ(scene.find("hidden"), nullptr);
     EXPECT_NE(scene.findAny("hidden"), nullptr);
     SceneObject& shown = *scene.find("shown");
-    EXPECT_NE(shown.getComponentInChildren<Recorder>(), nullptr);
+    ASSERT_NE(shown.getComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(shown.getComponentInChildren<Recorder>()->name(), "child");
     EXPECT_EQ(shown.getComponent<Recorder>(), nullptr);
     EXPECT_EQ(shown.child(0).getComponentInParent<Recorder>()->name(), "child");
 }
