@@ -12,10 +12,10 @@ namespace brawn::app {
 namespace {
 // How long the bot trains before it leaves for the fight or the tattoo shop.
 constexpr double trainingSeconds = 12.0;
-// Taps in a burst, their spacing and the rest after a burst.
+// Taps in a burst, their spacing, and the rest after a burst that lets stamina refill.
 constexpr int burstLength = 10;
 constexpr double tapSpacing = 0.08;
-constexpr double burstRest = 0.45;
+constexpr double burstRest = 1.6;
 // A person reads a result screen before pressing on.
 constexpr double readingTime = 1.0;
 } // namespace

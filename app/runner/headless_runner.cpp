@@ -33,6 +33,8 @@ int runHeadless(const Options& options) {
         }
         commands = std::get<std::vector<ScriptCommand>>(std::move(loaded));
     }
+    // Developer info lines would drown the trace; warnings and errors still show.
+    Log::setQuiet(true);
     try {
         const auto dir = prepareDataDir(options.dataDir);
         EngineServices services = EngineServices::recording();

@@ -38,7 +38,7 @@ void Log::write(Level level, std::string_view message) {
         currentSink()(level, message);
         return;
     }
-    if (!quiet() || level == Level::Error) {
+    if (!quiet() || level != Level::Info) {
         std::cerr << "brawn: " << prefix(level) << message << '\n';
     }
 }

@@ -20,7 +20,7 @@ public:
 
     // Replaces the sink; an empty sink restores standard error. Returns the previous one.
     static Sink setSink(Sink sink);
-    // Below this level nothing is written to standard error (the sink still sees all).
+    // While quiet, info lines are not written to standard error (a sink still sees them).
     static void setQuiet(bool quiet);
 };
 
