@@ -4,7 +4,7 @@
 #include "app/runner/options.h"
 
 #ifdef BRAWN_HAS_FRONTEND
-#include "frontend/windowed_game.h"
+#include "app/windowed/windowed_runner.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         return runHeadless(options);
     }
 #ifdef BRAWN_HAS_FRONTEND
-    return brawn::frontend::runWindowed(options);
+    return runWindowed(options);
 #else
     std::cerr << "brawn: this build has no window yet; running the game headless\n";
     return runHeadless(options);

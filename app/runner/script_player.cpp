@@ -29,19 +29,34 @@ DrawingSurface* openSurface(const Scene& scene) {
 }
 } // namespace
 
-ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime)
-    : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime) {}
+ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
+                           FrameHook afterFrame)
+    : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime),
+      afterFrame_(std::move(afterFrame)) {}
 
 void ScriptPlayer::play() {
     for (const ScriptCommand& c : commands_) {
+        if (stopped_) {
+            return;
+        }
         run(c);
+    }
+}
+
+void ScriptPlayer::step() {
+    if (stopped_) {
+        return;
+    }
+    engine_.frame(frameTime_);
+    if (afterFrame_ && !afterFrame_()) {
+        stopped_ = true;
     }
 }
 
 void ScriptPlayer::runFor(double seconds) {
     const double end = engine_.time().realtimeSinceStartup() + seconds - 1e-9;
-    while (engine_.time().realtimeSinceStartup() < end) {
-        engine_.frame(frameTime_);
+    while (!stopped_ && engine_.time().realtimeSinceStartup() < end) {
+        step();
     }
 }
 
@@ -50,9 +65,9 @@ void ScriptPlayer::tap() {
     Input& input = engine_.input();
     input.setMousePosition({screen.width * 0.5f, screen.height * 0.5f});
     input.setMouseButton(0, true);
-    engine_.frame(frameTime_);
+    step();
     input.setMouseButton(0, false);
-    engine_.frame(frameTime_);
+    step();
 }
 
 void ScriptPlayer::click(const ScriptCommand& c) {
@@ -69,7 +84,7 @@ void ScriptPlayer::click(const ScriptCommand& c) {
         return;
     }
     button->invokeClick();
-    engine_.frame(frameTime_);
+    step();
 }
 
 void ScriptPlayer::draw(const ScriptCommand& c) {
@@ -100,14 +115,14 @@ void ScriptPlayer::draw(const ScriptCommand& c) {
         for (std::size_t i = 1; i < stroke.size(); ++i) {
             surface->addPoint(stroke[i]);
             if (i % pointsPerFrame == 0) {
-                engine_.frame(frameTime_);
+                step();
                 if (!surface || !surface->isActiveAndEnabled()) {
                     return;
                 }
             }
         }
         surface->endStroke();
-        engine_.frame(frameTime_);
+        step();
     }
 }
 
@@ -117,7 +132,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         runFor(c.seconds);
         break;
     case ScriptCommand::Kind::Tap:
-        for (int i = 0; i < c.count; ++i) {
+        for (int i = 0; i < c.count && !stopped_; ++i) {
             tap();
             runFor(c.seconds - 2 * frameTime_);
         }
@@ -127,16 +142,16 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         break;
     case ScriptCommand::Kind::Key:
         engine_.input().setKey(c.name, true);
-        engine_.frame(frameTime_);
+        step();
         engine_.input().setKey(c.name, false);
-        engine_.frame(frameTime_);
+        step();
         break;
     case ScriptCommand::Kind::Draw:
         draw(c);
         break;
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();
-        engine_.frame(frameTime_);
+        step();
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/runner/script.h"
@@ -14,12 +15,21 @@ namespace brawn::app {
 // taps are a finger pressed for one frame and lifted the next.
 class ScriptPlayer {
 public:
-    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime);
+    // Runs after every frame the script plays (a window paints and shows it there); returning
+    // false ends the script at once.
+    using FrameHook = std::function<bool()>;
 
-    // Runs the whole script; then the caller decides how long to go on.
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
+                 FrameHook afterFrame = {});
+
+    // Runs the whole script, or until the frame hook ends it; then the caller decides how long
+    // to go on.
     void play();
+    // The frame hook ended the script.
+    bool stopped() const { return stopped_; }
 
 private:
+    void step();
     void run(const ScriptCommand& command);
     void tap();
     void click(const ScriptCommand& command);
@@ -31,6 +41,8 @@ private:
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
     double frameTime_;
+    FrameHook afterFrame_;
+    bool stopped_ = false;
 };
 
 } // namespace brawn::app

@@ -1,0 +1,64 @@
+#include "app/windowed/windowed_loop.h"
+
+#include "frontend/window/frame_pacer.h"
+#include "frontend/windowed_frontend.h"
+#include "platform/engine/engine.h"
+
+namespace brawn::app {
+
+namespace {
+// Frame times are compared with a little give, as sums of 1/60 do not land exactly.
+constexpr double slack = 1e-9;
+} // namespace
+
+WindowedLoop::WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
+                           std::optional<Capture> capture, std::optional<double> seconds)
+    : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds) {}
+
+bool WindowedLoop::afterScriptFrame() {
+    return betweenFrames(fixedFrameTime);
+}
+
+void WindowedLoop::run() {
+    frontend_.pacer().restart();
+    double frameTime = fixedFrameTime;
+    while (!finished_) {
+        if (!capture_) {
+            frameTime = frontend_.pacer().frameTime();
+        }
+        engine_.frame(frameTime);
+        betweenFrames(frameTime);
+    }
+}
+
+bool WindowedLoop::betweenFrames(double frameTime) {
+    if (finished_) {
+        return false;
+    }
+    const double now = engine_.time().realtimeSinceStartup();
+    if (capture_) {
+        if (now + slack >= capture_->after) {
+            frontend_.paint(engine_);
+            captureFailed_ = !frontend_.saveScreenshot(capture_->file);
+            finished_ = true;
+            return false;
+        }
+    } else if (!frontend_.minimized()) {
+        frontend_.paint(engine_);
+        frontend_.present();
+    }
+    if (seconds_ && now + slack >= *seconds_) {
+        finished_ = true;
+        return false;
+    }
+    if (!capture_) {
+        frontend_.pacer().waitForNextFrame(engine_.time().targetFrameRate());
+    }
+    if (!frontend_.pollEvents(engine_, frameTime)) {
+        finished_ = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace brawn::app

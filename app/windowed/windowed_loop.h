@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace brawn {
+class Engine;
+namespace frontend {
+class WindowedFrontend;
+}
+} // namespace brawn
+
+namespace brawn::app {
+
+// The frames of the windowed game around the engine's: each frame painted and shown, the
+// window's events taken in and the frame rate kept, until the player quits or the time asked
+// for is up. Taking a screenshot instead, the game runs on the virtual clock as fast as it
+// can, and only the frame that is saved is painted.
+class WindowedLoop {
+public:
+    static constexpr double fixedFrameTime = 1.0 / 60.0;
+
+    struct Capture {
+        std::filesystem::path file;
+        // Seconds of the game's clock (not slowed by its time scale) before the picture.
+        double after = 1.0;
+    };
+
+    WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
+                 std::optional<Capture> capture, std::optional<double> seconds);
+
+    // Between two of the frames a script plays (fixed frame times); false ends the script.
+    bool afterScriptFrame();
+    // The game from here on, on the wall clock (the virtual one while capturing).
+    void run();
+    // The screenshot was asked for and could not be written.
+    bool captureFailed() const { return captureFailed_; }
+
+private:
+    // After a frame: false once the loop is over.
+    bool betweenFrames(double frameTime);
+
+    Engine& engine_;
+    frontend::WindowedFrontend& frontend_;
+    std::optional<Capture> capture_;
+    std::optional<double> seconds_;
+    bool finished_ = false;
+    bool captureFailed_ = false;
+};
+
+} // namespace brawn::app

@@ -1,0 +1,64 @@
+#include "app/windowed/windowed_runner.h"
+
+#include <iostream>
+#include <optional>
+
+#include "app/runner/data_dir.h"
+#include "app/runner/script_player.h"
+#include "app/runner/trace_writer.h"
+#include "app/windowed/windowed_loop.h"
+#include "app/windowed/windowed_services.h"
+#include "content/game_content.h"
+#include "frontend/windowed_frontend.h"
+#include "platform/engine/engine.h"
+
+namespace brawn::app {
+
+int runWindowed(const Options& options) {
+    std::vector<ScriptCommand> commands;
+    if (options.script) {
+        auto loaded = loadScript(*options.script);
+        if (auto* error = std::get_if<ScriptError>(&loaded)) {
+            std::cerr << "brawn: " << error->message << '\n';
+            return 2;
+        }
+        commands = std::get<std::vector<ScriptCommand>>(std::move(loaded));
+    }
+    try {
+        const auto dir = prepareDataDir(options.dataDir);
+        std::optional<WindowedLoop::Capture> capture;
+        if (options.screenshot) {
+            capture = WindowedLoop::Capture{*options.screenshot, options.screenshotAfter};
+        }
+        frontend::WindowedFrontend::Settings settings;
+        // A screenshot is the same picture whatever the window is doing meanwhile.
+        settings.vsync = !capture;
+        settings.pauseInBackground = !capture;
+        // The window (and SDL's video) outlives the engine, whose mixer and rumble use SDL too.
+        frontend::WindowedFrontend frontend(settings);
+        Engine engine(windowedServices(dir), options.seed);
+        std::optional<TraceWriter> trace;
+        if (options.trace) {
+            trace.emplace(*options.trace, engine.time());
+        }
+        WindowedLoop loop(engine, frontend, capture, options.seconds);
+        frontend.pollEvents(engine, WindowedLoop::fixedFrameTime);
+        engine.setSceneBuilder(content::buildScene);
+        engine.start();
+        ScriptPlayer player(engine, std::move(commands), WindowedLoop::fixedFrameTime,
+                            [&loop] { return loop.afterScriptFrame(); });
+        player.play();
+        if (!player.stopped()) {
+            loop.run();
+        }
+        if (loop.captureFailed()) {
+            return 1;
+        }
+        return engine.errorCount() == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "brawn: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace brawn::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "frontend/audio/audio_device.h"
+#include "frontend/audio/voice_mixer.h"
+#include "frontend/sdl/sdl_subsystem.h"
+#include "platform/audio/audio_mixer.h"
+
+namespace brawn::frontend {
+
+// The sound card: the sources' sounds mixed on SDL's audio thread. The game's calls become
+// commands on a mutex-guarded queue that the audio thread takes whole at the start of each
+// buffer, so neither thread holds the other up for longer than a swap of two lists.
+class SdlAudioMixer final : public AudioMixer {
+public:
+    // Opens the default device (SDL_AUDIODRIVER picks another driver, such as "disk" to write
+    // the sound to a file); throws std::runtime_error with SDL's reason when none opens.
+    SdlAudioMixer();
+    ~SdlAudioMixer() override;
+
+    void start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, bool loop,
+               float volume) override;
+    void startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
+                      float volume) override;
+    void stop(const AudioSource& source) override;
+    void change(const AudioSource& source, bool loop, float volume) override;
+    void setPaused(bool paused) override;
+
+private:
+    void push(MixerCommand command);
+    static void fill(void* self, float* samples, int count);
+
+    SdlSubsystem audio_;
+    std::mutex mutex_;
+    std::vector<MixerCommand> pending_;
+    // The audio thread's own.
+    std::vector<MixerCommand> taken_;
+    VoiceMixer voices_;
+    // Last, so it closes (and the audio thread stops) before the rest goes.
+    AudioDevice device_;
+};
+
+// The game's sound: the sound card, or silence with one line in the log when none opens (a
+// machine without a sound card still plays the game).
+std::unique_ptr<AudioMixer> openAudioMixer();
+
+} // namespace brawn::frontend

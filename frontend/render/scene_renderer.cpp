@@ -1,0 +1,149 @@
+#include "frontend/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/render/scene_lighting.h"
+#include "frontend/render/texture_cache.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace brawn::frontend {
+
+namespace {
+
+// A material whose shader name says so is drawn without light (its colour as it is).
+bool isUnlit(const Material& material) {
+    return material.shader().find("Unlit") != std::string::npos;
+}
+
+bool isSeeThrough(const Material* material) {
+    return material && material->color().a < 1.0f;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {}
+
+void SceneRenderer::draw(Scene& scene, const RenderSettings& settings) {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : scene.findAll<Camera>()) {
+        if (camera->enabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cameras.empty()) {
+        return;
+    }
+
+    std::vector<const Renderer*> renderers;
+    for (const Renderer* r : scene.findAll<Renderer>()) {
+        if (r->enabled() && r->mesh() && !r->mesh()->indices().empty()) {
+            renderers.push_back(r);
+        }
+    }
+    std::vector<const ParticleEffect*> effects;
+    for (const ParticleEffect* e : scene.findAll<ParticleEffect>()) {
+        if (e->enabled()) {
+            effects.push_back(e);
+        }
+    }
+    const SceneLighting lighting = SceneLighting::gather(scene, settings);
+    for (const Camera* camera : cameras) {
+        drawCamera(*camera, lighting, renderers, effects);
+    }
+    meshes_.collect();
+    textures_.collect();
+}
+
+void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighting,
+                               const std::vector<const Renderer*>& renderers,
+                               const std::vector<const ParticleEffect*>& effects) {
+    const Mat4 view = camera.viewMatrix();
+    const Mat4 projection = camera.projectionMatrix();
+    const Mat4 viewProjection = projection * view;
+
+    switch (camera.clearMode) {
+    case Camera::ClearMode::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        sky_.draw(projection, view, lighting);
+        break;
+    case Camera::ClearMode::SolidColor: {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case Camera::ClearMode::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    opaque_.clear();
+    transparent_.clear();
+    for (const Renderer* r : renderers) {
+        const float distance = glm::dot(r->transform().position() - eye, forward);
+        (isSeeThrough(r->sharedMaterial().get()) ? transparent_ : opaque_).push_back({r, distance});
+    }
+    // Near to far cuts overdraw for the opaque; far to near is what blending needs.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glActiveTexture(GL_TEXTURE0);
+    lit_.beginView(viewProjection, eye, lighting);
+    for (const Draw& d : opaque_) {
+        drawMesh(*d.renderer);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Draw& d : transparent_) {
+        drawMesh(*d.renderer);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);
+
+    particles_.draw(effects, camera, viewProjection, textures_);
+}
+
+void SceneRenderer::drawMesh(const Renderer& renderer) {
+    const Mat4& model = renderer.transform().localToWorld();
+    const float determinant = glm::determinant(glm::mat3(model));
+    // A flattened object has no area to draw (and no normals to light it with).
+    if (std::abs(determinant) < 1e-12f) {
+        return;
+    }
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    const GpuMesh& gpu = skinned && renderer.mesh()->blendShapeCount() > 0
+                             ? meshes_.skinned(*skinned)
+                             : meshes_.rigid(renderer.mesh());
+    const std::shared_ptr<Material> material = renderer.sharedMaterial();
+    glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
+    glBindTexture(GL_TEXTURE_2D, textures_.get(material ? material->mainTexture() : nullptr));
+    lit_.setObject(model, material ? material->color() : Color::white(), gpu.hasNormals(),
+                   !material || !isUnlit(*material));
+    gpu.draw();
+}
+
+} // namespace brawn::frontend

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "frontend/render/lit_shader.h"
+#include "frontend/render/mesh_cache.h"
+#include "frontend/render/particle_painter.h"
+#include "frontend/render/sky_painter.h"
+
+namespace brawn {
+class Camera;
+class Renderer;
+class Scene;
+struct RenderSettings;
+} // namespace brawn
+
+namespace brawn::frontend {
+
+struct SceneLighting;
+class TextureCache;
+
+// Draws the scene as its cameras see it, into the current viewport: per camera the sky or
+// clear colour, the opaque meshes, the see-through ones from the back forward, then the
+// particles. The cameras' matrices are used as they stand (left-handed, into GL clip space), so
+// front faces wind clockwise; mirrored objects flip that.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+
+    // Every active camera, lowest depth first; with none the picture is cleared to black.
+    void draw(Scene& scene, const RenderSettings& settings);
+
+private:
+    struct Draw {
+        const Renderer* renderer;
+        float distance;
+    };
+
+    void drawCamera(const Camera& camera, const SceneLighting& lighting,
+                    const std::vector<const Renderer*>& renderers,
+                    const std::vector<const ParticleEffect*>& effects);
+    void drawMesh(const Renderer& renderer);
+
+    TextureCache& textures_;
+    MeshCache meshes_;
+    LitShader lit_;
+    SkyPainter sky_;
+    ParticlePainter particles_;
+    std::vector<Draw> opaque_;
+    std::vector<Draw> transparent_;
+};
+
+} // namespace brawn::frontend

@@ -1,0 +1,61 @@
+#include "frontend/render/sky_painter.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "frontend/render/scene_lighting.h"
+
+namespace brawn::frontend {
+
+namespace {
+
+// One triangle covering the view, made from the vertex index alone.
+constexpr const char* vertexSource = R"(
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+constexpr const char* fragmentSource = R"(
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverse;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverse * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w);
+    float up = direction.y;
+    vec3 sky = mix(uHorizon, uTop, smoothstep(0.0, 0.55, up));
+    vec3 ground = uHorizon * mix(0.85, 0.6, smoothstep(0.0, -0.4, up));
+    fragColor = vec4(up >= 0.0 ? sky : ground, 1.0);
+}
+)";
+
+} // namespace
+
+SkyPainter::SkyPainter()
+    : program_("sky", vertexSource, fragmentSource), inverseLocation_(program_.uniform("uInverse")),
+      topLocation_(program_.uniform("uTop")), horizonLocation_(program_.uniform("uHorizon")) {}
+
+void SkyPainter::draw(const Mat4& projection, const Mat4& view, const SceneLighting& lighting) {
+    // Only the way the camera looks matters to the sky, not where it stands.
+    Mat4 rotation = view;
+    rotation[3] = Vec4(0, 0, 0, 1);
+    const Mat4 inverse = glm::inverse(projection * rotation);
+    program_.use();
+    glUniformMatrix4fv(inverseLocation_, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(topLocation_, 1, glm::value_ptr(lighting.skyTop));
+    glUniform3fv(horizonLocation_, 1, glm::value_ptr(lighting.skyHorizon));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(empty_.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace brawn::frontend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "frontend/gl/gl_name.h"
+
+namespace brawn {
+class Texture;
+}
+
+namespace brawn::frontend {
+
+// The GL copies of the textures materials, sprites and raw images show, made on first use and
+// uploaded again whenever a texture's pixels change (its version goes up), as tattoo ink does
+// stroke by stroke. A texture without pixels (an authored picture this build does not carry)
+// shows as plain white, so its tint colour still reads.
+class TextureCache {
+public:
+    TextureCache();
+
+    // The GL texture for `texture`; the white one for null or for a texture without pixels.
+    GLuint get(const std::shared_ptr<Texture>& texture);
+    GLuint white() const { return white_.get(); }
+    // Frees the copies of textures that no longer exist.
+    void collect();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> texture;
+        GlTexture gl;
+        std::uint64_t version = 0;
+    };
+
+    GlTexture white_;
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+} // namespace brawn::frontend
