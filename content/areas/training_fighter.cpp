@@ -233,8 +233,8 @@ SceneObject& buildTrainingFighter(Scene& scene, SceneObject& area) {
     SceneObject& torso = scene.createObject("Torso", &body);
     torso.transform().setLocalPosition({0, 1.5f, 0});
     torso.transform().setLocalScale({0.85f, 0.95f, 0.5f});
-    SkinnedMeshRenderer& torsoSkin = torso.addComponent<SkinnedMeshRenderer>(
-        muscleMesh(), flatMaterial("FighterTrunks", trunks));
+    // The boy's body carries its trunks and then its skin, which the tired tint works on.
+    SkinnedMeshRenderer& torsoSkin = torso.addComponent<SkinnedMeshRenderer>(muscleMesh());
     torsoSkin.setSharedMaterials(
         {flatMaterial("FighterTrunks", trunks), flatMaterial("FighterSkin", skin)});
     SceneObject& head =
