@@ -2,8 +2,10 @@
 
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/tattoo/tatto_setup.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
+#include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 
@@ -51,6 +53,10 @@ void Autoplay::step() {
         !LevelManager::Instance->ThisLevel) {
         return;
     }
+    if (engine_.scene().loadCount() != load_) {
+        load_ = engine_.scene().loadCount();
+        trainingSince_ = -1;
+    }
     const GameState state = UiManager::Instance->StateOfGame();
     if (state == GameState::Win || state == GameState::Loss) {
         nextAction_ = now() + readingTime;
@@ -63,7 +69,7 @@ void Autoplay::step() {
         }
         return;
     }
-    if (state != GameState::Play) {
+    if (state != GameState::Play || playTattoo()) {
         return;
     }
     const std::string& area = LevelManager::Instance->ThisLevel->name();
@@ -90,6 +96,36 @@ void Autoplay::playTraining() {
     if (visits_ % 3 != 0 || !clickIfShown("Tattoo")) {
         clickIfShown("Fight");
     }
+}
+
+bool Autoplay::playTattoo() {
+    TattoSetup* setup = engine_.scene().findFirst<TattoSetup>();
+    if (!setup || !setup->recognizer || !setup->recognizer->isActiveAndEnabled()) {
+        drawing_.reset();
+        return false;
+    }
+    DrawingSurface& surface = *setup->recognizer;
+    if (drawing_ && surface_.get() == &surface) {
+        if (!drawing_->step(surface)) {
+            drawing_.reset();
+            // The game applies an accepted tattoo by itself; a refused one is cleared and
+            // traced again.
+            nextAction_ = now() + 2.5;
+        }
+        return true;
+    }
+    // The set-up moves its index past the tattoo it shows.
+    const int shown = setup->tattoIndex - 1;
+    const auto& patterns = surface.recognizer().patterns();
+    if (shown < 0 || shown >= static_cast<int>(patterns.size())) {
+        return false;
+    }
+    if (surface_.get() == &surface) {
+        clickIfShown("CLEAR");
+    }
+    surface_ = surface;
+    drawing_.emplace(engine_, patterns[static_cast<std::size_t>(shown)], true);
+    return true;
 }
 
 void Autoplay::playFight() {
