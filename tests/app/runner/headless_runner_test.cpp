@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,25 @@ TEST_F(HeadlessRunnerTest, TracesTheOpenedAreaWithFrameAndTime) {
         loaded |= line["type"] == "load";
     }
     EXPECT_TRUE(loaded);
+}
+
+TEST_F(HeadlessRunnerTest, TheBotPlaysTheWholeLoop) {
+    const Outcome run =
+        runBrawn("--headless --autoplay --seconds 150 --seed 3 --trace - --data-dir " +
+                 (dir / "data").string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> areas;
+    bool won = false;
+    for (const auto& line : traceLines(run.out)) {
+        if (line["type"] == "load") {
+            areas.push_back(line["area"]);
+        }
+        won |= line["type"] == "analytics" && line["status"] == "Complete";
+    }
+    EXPECT_TRUE(won);
+    EXPECT_NE(std::find(areas.begin(), areas.end(), "LEVEL_02"), areas.end());
+    EXPECT_NE(std::find(areas.begin(), areas.end(), "Tattoo"), areas.end());
+    EXPECT_EQ(std::count(areas.begin(), areas.end(), "Training") >= 3, true);
 }
 
 } // namespace
