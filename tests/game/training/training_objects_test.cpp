@@ -113,10 +113,16 @@ TEST_F(TrainingObjectsTest, BreakingTheLastTargetBringsTheFirstBack) {
     EXPECT_EQ(training().unlockObjImg->sprite(), training().unlockObjcsLogos[0]);
 }
 
-TEST_F(TrainingObjectsTest, AStoredTargetOutsideTheRowStartsTheRowAgain) {
+TEST_F(TrainingObjectsTest, AStoredTargetOutsideTheRowIsReportedAndStartsTheRowAgain) {
     for (int index : {4, -1}) {
         game.prefs().setInt(keys::TrainingObjs, index);
+        int warnings = 0;
+        const Log::Sink previous = Log::setSink([&](Log::Level level, std::string_view) {
+            warnings += level == Log::Level::Warning ? 1 : 0;
+        });
         relaunch();
+        Log::setSink(previous);
+        EXPECT_EQ(warnings, 1) << index;
         EXPECT_EQ(shownTargets(), Names{"PunchingBag"}) << index;
         hit();
         EXPECT_EQ(shown().punches, 5) << index;
