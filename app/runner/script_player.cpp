@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
+#include "app/runner/finger_drawing.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
-#include "platform/gesture/gesture_sketch.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 
 namespace brawn::app {
 
 namespace {
-// A careful trace of the dots: the recognizer scores it about 0.9 to 0.96.
-constexpr float shakyHand = 0.3f;
-// How many points of a stroke the finger covers in one frame.
-constexpr std::size_t pointsPerFrame = 6;
-// The drawing fills this share of the screen's shorter side, around its centre.
-constexpr float drawingShare = 0.6f;
+// How long a click waits for its button to appear, in seconds.
+constexpr double clickPatience = 5.0;
 
 DrawingSurface* openSurface(const Scene& scene) {
     for (DrawingSurface* surface : scene.findAll<DrawingSurface>()) {
@@ -71,20 +67,23 @@ void ScriptPlayer::tap() {
 }
 
 void ScriptPlayer::click(const ScriptCommand& c) {
-    SceneObject* object = engine_.scene().find(c.name);
-    Button* button = object ? object->getComponent<Button>() : nullptr;
-    if (!button) {
-        Log::warning("script line " + std::to_string(c.line) + ": no active button named '" +
-                     c.name + "'");
-        return;
+    // Like a person, the script waits a little for the button to show up and become usable.
+    const double giveUp = engine_.time().realtimeSinceStartup() + clickPatience;
+    for (;;) {
+        SceneObject* object = engine_.scene().find(c.name);
+        Button* button = object ? object->getComponent<Button>() : nullptr;
+        if (button && button->isInteractable()) {
+            button->invokeClick();
+            step();
+            return;
+        }
+        if (stopped_ || engine_.time().realtimeSinceStartup() >= giveUp) {
+            Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
+                         c.name + "'");
+            return;
+        }
+        step();
     }
-    if (!button->interactable()) {
-        Log::warning("script line " + std::to_string(c.line) + ": the button '" + c.name +
-                     "' is not interactable");
-        return;
-    }
-    button->invokeClick();
-    step();
 }
 
 void ScriptPlayer::draw(const ScriptCommand& c) {
@@ -101,29 +100,11 @@ void ScriptPlayer::draw(const ScriptCommand& c) {
         Log::warning(where + "the drawing surface has no pattern named '" + c.name + "'");
         return;
     }
-    const Screen& screen = engine_.screen();
-    SketchOptions options;
-    options.center = {screen.width * 0.5f, screen.height * 0.5f};
-    options.size = drawingShare * static_cast<float>(std::min(screen.width, screen.height));
-    options.noise = c.noise ? shakyHand : 0.0f;
-    const std::vector<GestureStroke> strokes = sketchGesture(*pattern, options, engine_.random());
-    for (const GestureStroke& stroke : strokes) {
-        if (!surface || !surface->isActiveAndEnabled() || stroke.empty()) {
-            break;
-        }
-        surface->beginStroke(stroke.front());
-        for (std::size_t i = 1; i < stroke.size(); ++i) {
-            surface->addPoint(stroke[i]);
-            if (i % pointsPerFrame == 0) {
-                step();
-                if (!surface || !surface->isActiveAndEnabled()) {
-                    return;
-                }
-            }
-        }
-        surface->endStroke();
+    FingerDrawing finger(engine_, *pattern, c.noise);
+    while (surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
         step();
     }
+    step();
 }
 
 void ScriptPlayer::run(const ScriptCommand& c) {
