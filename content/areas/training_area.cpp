@@ -1,8 +1,10 @@
 #include "content/areas/areas.h"
 #include "content/areas/camera_rig.h"
+#include "content/areas/character_roster.h"
 #include "content/areas/tattoo_shop.h"
 #include "content/areas/training_fighter.h"
 #include "content/areas/training_targets.h"
+#include "content/areas/upgrade_ui.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "platform/core/component.h"
@@ -30,6 +32,7 @@ SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& fighter = buildTrainingFighter(scene, area);
     buildTattooShop(scene, area, buildCameraRig(scene, area, fighter));
     buildTrainingTargets(scene, area);
+    buildUpgradeUi(scene, area, fighter, buildCharacterRoster(scene, area, fighter));
     return area;
 }
 
