@@ -24,14 +24,9 @@ constexpr double defaultAutoplaySeconds = 120.0;
 } // namespace
 
 int runHeadless(const Options& options) {
-    std::vector<ScriptCommand> commands;
-    if (options.script) {
-        auto loaded = loadScript(*options.script);
-        if (auto* error = std::get_if<ScriptError>(&loaded)) {
-            std::cerr << "brawn: " << error->message << '\n';
-            return 2;
-        }
-        commands = std::get<std::vector<ScriptCommand>>(std::move(loaded));
+    std::optional<std::vector<ScriptCommand>> commands = scriptCommands(options.script);
+    if (!commands) {
+        return 2;
     }
     // Developer info lines would drown the trace; warnings and errors still show.
     Log::setQuiet(true);
@@ -46,7 +41,7 @@ int runHeadless(const Options& options) {
         }
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(commands), frameTime);
+        ScriptPlayer player(engine, std::move(*commands), frameTime);
         if (options.autoplay) {
             player.play();
             Autoplay bot(engine);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace brawn::app {
@@ -100,6 +101,19 @@ loadScript(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return parseScript(text.str());
+}
+
+std::optional<std::vector<ScriptCommand>>
+scriptCommands(const std::optional<std::filesystem::path>& path) {
+    if (!path) {
+        return std::vector<ScriptCommand>{};
+    }
+    auto loaded = loadScript(*path);
+    if (auto* error = std::get_if<ScriptError>(&loaded)) {
+        std::cerr << "brawn: " << error->message << '\n';
+        return std::nullopt;
+    }
+    return std::get<std::vector<ScriptCommand>>(std::move(loaded));
 }
 
 } // namespace brawn::app

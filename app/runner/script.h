@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,5 +26,10 @@ struct ScriptError {
 // Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
 std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(const std::filesystem::path& path);
+
+// The commands of the script at `path`, or none without a path. For a script that cannot be
+// used, prints its one error line and gives nothing: the program then exits with status 2.
+std::optional<std::vector<ScriptCommand>>
+scriptCommands(const std::optional<std::filesystem::path>& path);
 
 } // namespace brawn::app
