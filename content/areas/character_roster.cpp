@@ -133,8 +133,8 @@ public:
             {0, look_.torsoY, 0}, look_.torso);
         muscles_.emplace_back(torso);
         const float torsoBottom = look_.torsoY - look_.torso.y * 0.5f;
-        makeShape(scene_, "Trunks", &body, Shape::Cube, {0, torsoBottom + 0.12f, 0},
-                  {look_.torso.x * 1.04f, 0.32f, look_.torso.z * 1.08f}, look_.trunks);
+        makeShape(scene_, "Trunks", &body, Shape::Cube, {0, torsoBottom + 0.02f, 0},
+                  {look_.torso.x * 1.08f, 0.4f, look_.torso.z * 1.12f}, look_.trunks);
         const float headY = look_.torsoY + look_.torso.y * 0.5f + look_.headSize * 0.45f;
         SceneObject& head =
             skinPart("Head", body, unitMesh(Shape::Sphere), {0, headY, 0.02f}, Vec3(look_.headSize))

@@ -1,0 +1,248 @@
+#include "game/training/punch_target.h"
+#include "game/upgrades/change_char_ui_yes_btn.h"
+#include "platform/animation/animator.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+#include "support/engine_harness.h"
+#include "upgrades_fixture.h"
+
+namespace brawn {
+namespace {
+
+using test::UpgradesFixture;
+using Names = std::vector<std::string>;
+
+class CharacterRosterTest : public UpgradesFixture {
+protected:
+    ChangeCharUiYesBtn& panel() { return *game.scene().findFirst<ChangeCharUiYesBtn>(); }
+    Names shownModels() {
+        Names names;
+        for (const Ref<SceneObject>& model : roster().players) {
+            if (model->activeSelf()) {
+                names.push_back(model->name());
+            }
+        }
+        return names;
+    }
+    bool frameOn(int character) {
+        const Vec3 button = object("Character" + std::to_string(character)).transform().position();
+        return glm::distance(panel().selectedFrame->position(), button) < 0.01f;
+    }
+    std::vector<float> muscles(const std::vector<Ref<SkinnedMeshRenderer>>& bodies) {
+        std::vector<float> out;
+        for (const Ref<SkinnedMeshRenderer>& body : bodies) {
+            out.push_back(body->blendShapeWeight(0));
+        }
+        return out;
+    }
+    // Whether the fighter, the camera and the upgrades all work on character n's parts.
+    void expectEverythingFollows(int n) {
+        SCOPED_TRACE("character " + std::to_string(n));
+        const auto i = static_cast<std::size_t>(n);
+        const ChangePlayerData& r = roster();
+        const std::vector<Ref<SkinnedMeshRenderer>>* bodies[] = {&r.boyforMat, &r.BlueforMat,
+                                                                 &r.OrangeforMat};
+        const std::vector<Ref<SkinnedMeshRenderer>>* grow[] = {
+            &r.blendShapesBoy, &r.blendShapesBlue, &r.blendShapesOrange};
+        EXPECT_EQ(shownModels(), Names{r.players[i]->name()});
+        EXPECT_EQ(fighter().isPlayerBoy, n == 0);
+        EXPECT_EQ(fighter().playerAnim.back(), r.playerAnim[i]);
+        EXPECT_EQ(fighter().boyforMat, *bodies[i]);
+        EXPECT_EQ(fighter().colorTiered, r.colorTiered[i]);
+        EXPECT_EQ(fighter().sweatingPart, r.sweatingPart[i]);
+        EXPECT_EQ(fighter().BarBg, r.BarBg[i]);
+        EXPECT_EQ(camera().player, Ref<Transform>(r.players[i]->transform()));
+        EXPECT_EQ(camera().playerTrainAnim, r.playerAnim[i]);
+        EXPECT_EQ(upgrades().blendShapes, *grow[i]);
+        EXPECT_FALSE(grow[i]->empty());
+    }
+};
+
+TEST_F(CharacterRosterTest, AFreshGameStartsWithTheUnlockedBoyAndFlatMuscles) {
+    open();
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(0)), 1);
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(1)), -1);
+    EXPECT_EQ(roster().currentPlayer, 0);
+    EXPECT_EQ(roster().blendShapeValue, 0);
+    EXPECT_EQ(muscles(roster().blendShapesBoy), std::vector<float>{0});
+    expectEverythingFollows(0);
+    EXPECT_TRUE(frameOn(0));
+    EXPECT_FALSE(shown("Character0Price"));
+    EXPECT_EQ(label("Character1Price").text(), "1000");
+    EXPECT_EQ(label("Character2Price").text(), "2500");
+    // 100 coins buy neither.
+    EXPECT_TRUE(button("Character0").interactable());
+    for (const std::string name : {"Character1", "Character2"}) {
+        EXPECT_FALSE(button(name).interactable()) << name;
+        EXPECT_FLOAT_EQ(label(name + "Price").color().a, 0.7f);
+    }
+}
+
+TEST_F(CharacterRosterTest, ChoosingTheCurrentCharacterOnlyMovesTheFrame) {
+    setCoins(5000);
+    open();
+    game.click("Character2");
+    EXPECT_TRUE(frameOn(2));
+    EXPECT_TRUE(shown("CharacterYesNo"));
+    game.click("CharacterNo");
+    EXPECT_FALSE(shown("CharacterYesNo"));
+    // A declined purchase leaves the frame where it was chosen.
+    EXPECT_TRUE(frameOn(2));
+    game.click("Character0");
+    EXPECT_TRUE(frameOn(0));
+    EXPECT_FALSE(shown("CharacterYesNo"));
+    EXPECT_EQ(stored(keys::CurrentPlayer), -1);
+    EXPECT_EQ(coins(), 5000);
+    expectEverythingFollows(0);
+}
+
+TEST_F(CharacterRosterTest, ABoughtCharacterCostsItsPriceOnceAndIsThenChosenFreely) {
+    setCoins(1200);
+    open();
+    EXPECT_TRUE(button("Character1").interactable());
+    EXPECT_FALSE(button("Character2").interactable());
+
+    game.click("Character1");
+    EXPECT_TRUE(shown("CharacterYesNo"));
+    EXPECT_EQ(coins(), 1200);
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(1)), -1);
+    game.click("CharacterYes");
+    EXPECT_FALSE(shown("CharacterYesNo"));
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(1)), 1);
+    EXPECT_EQ(stored(keys::CurrentPlayer), 1);
+    EXPECT_TRUE(roster().blastpart->isPlaying());
+    expectEverythingFollows(1);
+
+    // Bought, its button drops the price and takes a press whatever the coins.
+    game.frames(1);
+    EXPECT_FALSE(shown("Character1Price"));
+    EXPECT_TRUE(button("Character1").interactable());
+
+    for (const int n : {0, 1, 0}) {
+        game.click("Character" + std::to_string(n));
+        EXPECT_FALSE(shown("CharacterYesNo"));
+        EXPECT_EQ(coins(), 200);
+        EXPECT_EQ(stored(keys::CurrentPlayer), n);
+        expectEverythingFollows(n);
+    }
+}
+
+TEST_F(CharacterRosterTest, TooFewCoinsBuyNoCharacter) {
+    setCoins(999);
+    open();
+    roster().UnlockNewCharacter(1);
+    EXPECT_EQ(coins(), 999);
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(1)), -1);
+    EXPECT_EQ(stored(keys::CurrentPlayer), -1);
+    expectEverythingFollows(0);
+}
+
+TEST_F(CharacterRosterTest, EachCharacterKeepsItsOwnMuscleSize) {
+    for (int n = 0; n < 3; ++n) {
+        game.prefs().setInt(keys::unlockedPlayerOf(n), 1);
+        game.prefs().setInt(keys::blendShapeOf(n), 20 + 30 * n);
+    }
+    open();
+    EXPECT_EQ(muscles(roster().blendShapesBoy), std::vector<float>{20});
+    game.click("Character2");
+    EXPECT_EQ(roster().blendShapeValue, 80);
+    EXPECT_EQ(muscles(roster().blendShapesOrange), std::vector<float>(3, 80));
+    game.click("Character1");
+    EXPECT_EQ(muscles(roster().blendShapesBlue), std::vector<float>(3, 50));
+
+    relaunch();
+    EXPECT_EQ(roster().currentPlayer, 1);
+    expectEverythingFollows(1);
+    EXPECT_EQ(muscles(roster().blendShapesBlue), std::vector<float>(3, 50));
+    EXPECT_TRUE(frameOn(1));
+    EXPECT_EQ(upgrades().blendShapeValue, 50);
+}
+
+TEST_F(CharacterRosterTest, TheOtherCharactersPunchTheTargetsAsTheBoyDoes) {
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        game.prefs().setInt(keys::unlockedPlayerOf(n), 1);
+        game.prefs().setInt(keys::CurrentPlayer, n);
+        setCoins(100);
+        relaunch();
+        const int reward = PunchTarget::of(shownTarget())->moneyReward;
+        // The guard stays clear of the target.
+        game.run(1);
+        EXPECT_EQ(coins(), 100);
+        for (int tap = 0; tap < 5; ++tap) {
+            game.click("TapButton");
+            game.run(0.15);
+        }
+        EXPECT_EQ(coins(), 100 + 5 * reward);
+        EXPECT_EQ(roster().playerAnim[static_cast<std::size_t>(n)]->getInteger("player"), 0);
+    }
+}
+
+TEST_F(CharacterRosterTest, ACharacterOutsideTheRosterIsRefusedBeforeAnythingChanges) {
+    open();
+    EXPECT_THROW(roster().ChangeCharacter(3), std::out_of_range);
+    EXPECT_THROW(roster().UnlockNewCharacter(-1), std::out_of_range);
+    EXPECT_THROW(panel().SetUnlockChar(3), std::out_of_range);
+    EXPECT_EQ(stored(keys::CurrentPlayer), -1);
+    EXPECT_EQ(stored(keys::unlockedPlayerOf(3)), -1);
+    EXPECT_TRUE(frameOn(0));
+    expectEverythingFollows(0);
+}
+
+// A roster on its own: a fighter with three models and a main camera, and no mode camera.
+class ChangePlayerDataTest : public ::testing::TestWithParam<bool> {
+protected:
+    void load(bool training) {
+        harness.engine().prefs().setInt(keys::CurrentPlayer, 2);
+        harness.load([this, training](Scene& scene) {
+            scene.createObject("Game").addComponent<UiManager>();
+            SceneObject& camera = scene.createObject("Main Camera");
+            camera.setTag("MainCamera");
+            camera.transform().setPosition(sceneCamera);
+            SceneObject& body = scene.createObject("Fighter");
+            fighter = &body.addComponent<PlayerScript>();
+            fighter->isTranning = training;
+            roster = &scene.createObject("Roster").addComponent<ChangePlayerData>();
+            for (int n = 0; n < 3; ++n) {
+                roster->players.emplace_back(
+                    scene.createObject("Model" + std::to_string(n), &body));
+                roster->BarBg.emplace_back();
+                roster->staminaBar.emplace_back();
+                roster->followStaminaBar.emplace_back();
+                roster->colorTiered.push_back(Color{1, 0.1f * static_cast<float>(n), 0, 1});
+                roster->sweatingPart.emplace_back();
+                roster->playerAnim.emplace_back();
+                roster->headCollider.emplace_back();
+                roster->cameraPos.push_back(Vec3(static_cast<float>(n), 2, -6));
+            }
+        });
+        harness.frame();
+    }
+
+    static constexpr Vec3 sceneCamera{0, 3, -8};
+    test::EngineHarness harness;
+    PlayerScript* fighter = nullptr;
+    ChangePlayerData* roster = nullptr;
+};
+
+TEST_P(ChangePlayerDataTest, SetsUpTheCharacterAndPlacesTheCameraOnlyForAFight) {
+    const bool training = GetParam();
+    load(training);
+    EXPECT_FALSE(roster->cameraSystem);
+    EXPECT_EQ(roster->playerScript.get(), fighter);
+    EXPECT_FALSE(roster->players[0]->activeSelf());
+    EXPECT_FALSE(roster->players[1]->activeSelf());
+    EXPECT_TRUE(roster->players[2]->activeSelf());
+    EXPECT_FALSE(fighter->isPlayerBoy);
+    EXPECT_EQ(fighter->colorTiered, roster->colorTiered[2]);
+    EXPECT_EQ(harness.engine().prefs().getInt(keys::unlockedPlayerOf(2), 0), 1);
+    const Vec3 camera = harness.scene().findWithTag("MainCamera")->transform().position();
+    EXPECT_EQ(camera, training ? sceneCamera : roster->cameraPos[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTrainingOrAFight, ChangePlayerDataTest, ::testing::Bool());
+
+} // namespace
+} // namespace brawn
