@@ -90,6 +90,11 @@ void Autoplay::playTraining() {
         nextAction_ = now() + 0.15;
         return;
     }
+    // Spend the coins before leaving: stamina first, since a fight is lost on an empty tank.
+    if (clickIfShown("StaminaUpgrade") || clickIfShown("PowerUpgrade")) {
+        nextAction_ = now() + readingTime;
+        return;
+    }
     ++visits_;
     trainingSince_ = -1;
     nextAction_ = now() + readingTime;
