@@ -7,6 +7,7 @@
 #include "frontend/input/input_queue.h"
 #include "frontend/input/sdl_input.h"
 #include "frontend/render/frame_painter.h"
+#include "frontend/ui/screen_font.h"
 #include "frontend/window/focus_pause.h"
 #include "frontend/window/frame_pacer.h"
 #include "frontend/window/game_window.h"
@@ -16,7 +17,7 @@ namespace brawn::frontend {
 
 struct WindowedFrontend::Parts {
     explicit Parts(const Settings& s)
-        : window({"Brawn", s.width, s.height, s.vsync}), painter(BRAWN_FONT_FILE) {}
+        : window({"Brawn", s.width, s.height, s.vsync}), painter(screenFontFile) {}
     // The painter's GL objects go with this window's context.
     ~Parts() { window.makeCurrent(); }
     Parts(const Parts&) = delete;

@@ -20,6 +20,10 @@ public:
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
+    // Hands what was written so far to the file, so someone reading it meanwhile sees it (the
+    // windowed game does so once a frame).
+    void flush() { out_->flush(); }
+
 private:
     std::unique_ptr<std::ofstream> file_;
     std::ostream* out_;

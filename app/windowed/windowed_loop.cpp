@@ -1,5 +1,6 @@
 #include "app/windowed/windowed_loop.h"
 
+#include "app/runner/trace_writer.h"
 #include "frontend/window/frame_pacer.h"
 #include "frontend/windowed_frontend.h"
 #include "platform/engine/engine.h"
@@ -12,8 +13,10 @@ constexpr double slack = 1e-9;
 } // namespace
 
 WindowedLoop::WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
-                           std::optional<Capture> capture, std::optional<double> seconds)
-    : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds) {}
+                           std::optional<Capture> capture, std::optional<double> seconds,
+                           TraceWriter* trace)
+    : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds),
+      trace_(trace) {}
 
 bool WindowedLoop::afterScriptFrame() {
     return betweenFrames(fixedFrameTime);
@@ -34,6 +37,9 @@ void WindowedLoop::run() {
 bool WindowedLoop::betweenFrames(double frameTime) {
     if (finished_) {
         return false;
+    }
+    if (trace_) {
+        trace_->flush();
     }
     const double now = engine_.time().realtimeSinceStartup();
     if (capture_) {

@@ -12,6 +12,8 @@ class WindowedFrontend;
 
 namespace brawn::app {
 
+class TraceWriter;
+
 // The frames of the windowed game around the engine's: each frame painted and shown, the
 // window's events taken in and the frame rate kept, until the player quits or the time asked
 // for is up. Taking a screenshot instead, the game runs on the virtual clock as fast as it
@@ -26,8 +28,9 @@ public:
         double after = 1.0;
     };
 
+    // The trace, if any, is flushed after every frame.
     WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
-                 std::optional<Capture> capture, std::optional<double> seconds);
+                 std::optional<Capture> capture, std::optional<double> seconds, TraceWriter* trace);
 
     // Between two of the frames a script plays (fixed frame times); false ends the script.
     bool afterScriptFrame();
@@ -44,6 +47,7 @@ private:
     frontend::WindowedFrontend& frontend_;
     std::optional<Capture> capture_;
     std::optional<double> seconds_;
+    TraceWriter* trace_;
     bool finished_ = false;
     bool captureFailed_ = false;
 };

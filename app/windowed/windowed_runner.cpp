@@ -15,14 +15,9 @@
 namespace brawn::app {
 
 int runWindowed(const Options& options) {
-    std::vector<ScriptCommand> commands;
-    if (options.script) {
-        auto loaded = loadScript(*options.script);
-        if (auto* error = std::get_if<ScriptError>(&loaded)) {
-            std::cerr << "brawn: " << error->message << '\n';
-            return 2;
-        }
-        commands = std::get<std::vector<ScriptCommand>>(std::move(loaded));
+    std::optional<std::vector<ScriptCommand>> commands = scriptCommands(options.script);
+    if (!commands) {
+        return 2;
     }
     try {
         const auto dir = prepareDataDir(options.dataDir);
@@ -41,11 +36,11 @@ int runWindowed(const Options& options) {
         if (options.trace) {
             trace.emplace(*options.trace, engine.time());
         }
-        WindowedLoop loop(engine, frontend, capture, options.seconds);
+        WindowedLoop loop(engine, frontend, capture, options.seconds, trace ? &*trace : nullptr);
         frontend.pollEvents(engine, WindowedLoop::fixedFrameTime);
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(commands), WindowedLoop::fixedFrameTime,
+        ScriptPlayer player(engine, std::move(*commands), WindowedLoop::fixedFrameTime,
                             [&loop] { return loop.afterScriptFrame(); });
         player.play();
         if (!player.stopped()) {

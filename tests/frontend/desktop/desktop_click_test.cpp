@@ -1,0 +1,151 @@
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What a shell command printed, and whether it succeeded.
+std::pair<bool, std::string> shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        out.append(buffer.data(), n);
+    }
+    return {pclose(pipe) == 0, out};
+}
+
+std::vector<nlohmann::json> readTrace(const fs::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        // The game may be writing the last line right now.
+        if (!line.empty() && line.back() == '}') {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return lines;
+}
+
+// Waits (with a deadline, in case the game never gets there) until a trace line passes `test`.
+template <class Test> bool waitForTrace(const fs::path& file, Test test) {
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < deadline) {
+        for (const auto& line : readTrace(file)) {
+            if (test(line)) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The game in its window on the X display this test runs under, started and ended as a
+// person would: clicked with the mouse, closed with Escape.
+class DesktopClickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("BRAWN_TEST_TMP");
+        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
+               ("desktop-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        trace_ = dir_ / "trace.jsonl";
+    }
+
+    void TearDown() override {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    void launch() {
+        const char* bin = std::getenv("BRAWN_BIN");
+        ASSERT_NE(bin, nullptr) << "BRAWN_BIN is not set";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run this under xvfb-run";
+        const std::string data = (dir_ / "data").string();
+        const std::string trace = trace_.string();
+        pid_ = ::fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // A safety net: the game ends by itself even if Escape never reaches it.
+            ::execl(bin, bin, "--data-dir", data.c_str(), "--trace", trace.c_str(), "--seconds",
+                    "90", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+    }
+
+    // The exit status, or -1 if the game did not end in time.
+    int waitForExit() {
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    fs::path dir_;
+    fs::path trace_;
+    pid_t pid_ = -1;
+};
+
+TEST_F(DesktopClickTest, AClickOnTheWindowIsATapAndEscapeQuits) {
+    launch();
+    const auto [found, window] =
+        shell("timeout 30 xdotool search --sync --onlyvisible --name '^Brawn$'");
+    ASSERT_TRUE(found) << window;
+    const std::string id = window.substr(0, window.find('\n'));
+    ASSERT_TRUE(waitForTrace(trace_, [](const nlohmann::json& l) {
+        return l["type"] == "state" && l["state"] == "Play";
+    }));
+
+    // In training a tap anywhere is a punch at the bag, which pays coins. The game takes taps
+    // a moment after it opens, so a click that came too early is made again, as a person would.
+    const auto punched = [](const nlohmann::json& l) {
+        return l["type"] == "sound" && l["clip"] == "punch";
+    };
+    bool heard = false;
+    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
+        const auto [clicked, out] = shell("xdotool mousemove --window " + id + " 270 480 click 1");
+        ASSERT_TRUE(clicked) << out;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (const auto& line : readTrace(trace_)) {
+            heard |= punched(line);
+        }
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(waitForTrace(trace_, [](const nlohmann::json& l) {
+        return l["type"] == "store" && l["key"] == "Coins";
+    }));
+
+    // The pointer is over the window, which has the keyboard with no window manager about.
+    const auto [pressed, keyOut] = shell("xdotool key Escape");
+    ASSERT_TRUE(pressed) << keyOut;
+    EXPECT_EQ(waitForExit(), 0);
+}
+
+} // namespace
