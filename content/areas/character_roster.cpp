@@ -31,7 +31,7 @@ namespace {
 // The boy's fist reaches 0.45 in guard and 1.15 in the punch, and the targets' volumes are
 // centred on his shoulder height of 1.8: the others' shoulders stay close to that height and
 // width, so their guard misses the targets and their punch lands as his does.
-struct CharacterLook {
+struct RosterLook {
     std::string name;
     Color skin;
     Color trunks;
@@ -52,7 +52,7 @@ struct CharacterLook {
 
 constexpr Color bald{0, 0, 0, 0};
 
-const std::array<CharacterLook, 2> extraCharacters{{
+const std::array<RosterLook, 2> extraCharacters{{
     // Tall and lean, blue-skinned, in black trunks and white gloves.
     {"Blue",
      {0.33f, 0.52f, 0.95f, 1},
@@ -104,7 +104,7 @@ struct Character {
 };
 
 // White over a texture of the skin's colour, so the tired tint can move it and come back.
-std::shared_ptr<Material> tintableSkin(const CharacterLook& look) {
+std::shared_ptr<Material> tintableSkin(const RosterLook& look) {
     auto texture = std::make_shared<Texture>(look.name + "Skin", 1, 1);
     texture->fill(look.skin);
     auto material = std::make_shared<Material>(look.name + "Skin");
@@ -122,7 +122,7 @@ SceneObject& place(Scene& scene, const std::string& name, SceneObject& parent, V
 
 class CharacterBuilder {
 public:
-    CharacterBuilder(Scene& scene, const CharacterLook& look)
+    CharacterBuilder(Scene& scene, const RosterLook& look)
         : scene_(scene), look_(look), skin_(tintableSkin(look)) {}
 
     Character build(SceneObject& fighter, const Animator& poses) {
@@ -208,7 +208,7 @@ private:
     }
 
     Scene& scene_;
-    const CharacterLook& look_;
+    const RosterLook& look_;
     std::shared_ptr<Material> skin_;
     std::vector<Ref<SkinnedMeshRenderer>> skinParts_;
     std::vector<Ref<SkinnedMeshRenderer>> muscles_;
@@ -342,7 +342,7 @@ CharacterPanel buildCharacterRoster(Scene& scene, SceneObject& area, SceneObject
         }
     }
     for (std::size_t i = 0; i < extraCharacters.size(); ++i) {
-        const CharacterLook& look = extraCharacters[i];
+        const RosterLook& look = extraCharacters[i];
         Character c = CharacterBuilder(scene, look).build(fighter, boyAnimator);
         addCharacter(c.model, c.animator, look.tired, &c.sweat);
         (i == 0 ? roster.BlueforMat : roster.OrangeforMat) = c.skin;
