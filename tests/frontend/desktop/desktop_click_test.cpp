@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -43,20 +44,6 @@ std::vector<nlohmann::json> readTrace(const fs::path& file) {
     return lines;
 }
 
-// Waits (with a deadline, in case the game never gets there) until a trace line passes `test`.
-template <class Test> bool waitForTrace(const fs::path& file, Test test) {
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (Clock::now() < deadline) {
-        for (const auto& line : readTrace(file)) {
-            if (test(line)) {
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // The game in its window on the X display this test runs under, started and ended as a
 // person would: clicked with the mouse, closed with Escape.
 class DesktopClickTest : public ::testing::Test {
@@ -94,23 +81,45 @@ protected:
         }
     }
 
+    // Waits until a trace line passes `test`: false if the game ends first, or never gets there.
+    template <class Test> bool waitForTrace(Test test) {
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < deadline && running()) {
+            if (traced(test)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return traced(test);
+    }
+
+    template <class Test> bool traced(Test test) const {
+        const auto lines = readTrace(trace_);
+        return std::any_of(lines.begin(), lines.end(), test);
+    }
+
+    bool running() {
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        return pid_ > 0;
+    }
+
     // The exit status, or -1 if the game did not end in time.
     int waitForExit() {
         const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
+        while (Clock::now() < deadline && running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return -1;
+        return running() ? -1 : status_;
     }
 
     fs::path dir_;
     fs::path trace_;
     pid_t pid_ = -1;
+    int status_ = -1;
 };
 
 TEST_F(DesktopClickTest, AClickOnTheWindowIsATapAndEscapeQuits) {
@@ -119,28 +128,24 @@ TEST_F(DesktopClickTest, AClickOnTheWindowIsATapAndEscapeQuits) {
         shell("timeout 30 xdotool search --sync --onlyvisible --name '^Brawn$'");
     ASSERT_TRUE(found) << window;
     const std::string id = window.substr(0, window.find('\n'));
-    ASSERT_TRUE(waitForTrace(trace_, [](const nlohmann::json& l) {
+    ASSERT_TRUE(waitForTrace([](const nlohmann::json& l) {
         return l["type"] == "state" && l["state"] == "Play";
-    }));
+    })) << "the game ended with status "
+        << status_;
 
     // In training a tap anywhere is a punch at the bag, which pays coins. The game takes taps
     // a moment after it opens, so a click that came too early is made again, as a person would.
     const auto punched = [](const nlohmann::json& l) {
         return l["type"] == "sound" && l["clip"] == "punch";
     };
-    bool heard = false;
-    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
+    for (int attempt = 0; attempt < 20 && running() && !traced(punched); ++attempt) {
         const auto [clicked, out] = shell("xdotool mousemove --window " + id + " 270 480 click 1");
         ASSERT_TRUE(clicked) << out;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (const auto& line : readTrace(trace_)) {
-            heard |= punched(line);
-        }
     }
-    EXPECT_TRUE(heard);
-    EXPECT_TRUE(waitForTrace(trace_, [](const nlohmann::json& l) {
-        return l["type"] == "store" && l["key"] == "Coins";
-    }));
+    EXPECT_TRUE(traced(punched));
+    EXPECT_TRUE(waitForTrace(
+        [](const nlohmann::json& l) { return l["type"] == "store" && l["key"] == "Coins"; }));
 
     // The pointer is over the window, which has the keyboard with no window manager about.
     const auto [pressed, keyOut] = shell("xdotool key Escape");
