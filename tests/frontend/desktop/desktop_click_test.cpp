@@ -153,4 +153,28 @@ TEST_F(DesktopClickTest, AClickOnTheWindowIsATapAndEscapeQuits) {
     EXPECT_EQ(waitForExit(), 0);
 }
 
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto big = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {big(16), big(20)};
+}
+
+TEST_F(DesktopClickTest, ScreenshotsAreTakenFromARealWindowToo) {
+    const char* bin = std::getenv("BRAWN_BIN");
+    ASSERT_NE(bin, nullptr) << "BRAWN_BIN is not set";
+    const fs::path png = dir_ / "window.png";
+    const auto [ok, out] =
+        shell("SDL_AUDIODRIVER=dummy " + std::string(bin) + " --data-dir " +
+              (dir_ / "data").string() + " --screenshot " + png.string() + " --after 0.5");
+    ASSERT_TRUE(ok) << out;
+    EXPECT_EQ(pngSize(png), std::make_pair(540, 960));
+    // A picture of the game compresses less than a blank one would.
+    EXPECT_GT(fs::file_size(png), 20000u);
+}
+
 } // namespace
