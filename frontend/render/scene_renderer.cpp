@@ -23,10 +23,6 @@ bool isUnlit(const Material& material) {
     return material.shader().find("Unlit") != std::string::npos;
 }
 
-bool isSeeThrough(const Material* material) {
-    return material && material->color().a < 1.0f;
-}
-
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {}
@@ -97,7 +93,7 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
     transparent_.clear();
     for (const Renderer* r : renderers) {
         const float distance = glm::dot(r->transform().position() - eye, forward);
-        (isSeeThrough(r->sharedMaterial().get()) ? transparent_ : opaque_).push_back({r, distance});
+        (seeThrough(r->sharedMaterial().get()) ? transparent_ : opaque_).push_back({r, distance});
     }
     // Near to far cuts overdraw for the opaque; far to near is what blending needs.
     std::sort(opaque_.begin(), opaque_.end(),
@@ -125,6 +121,11 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
     glFrontFace(GL_CW);
 
     particles_.draw(effects, camera, viewProjection, textures_);
+}
+
+bool SceneRenderer::seeThrough(const Material* material) {
+    return material &&
+           (material->color().a < 1.0f || textures_.seeThrough(material->mainTexture()));
 }
 
 void SceneRenderer::drawMesh(const Renderer& renderer) {

@@ -9,6 +9,7 @@
 
 namespace brawn {
 class Camera;
+class Material;
 class Renderer;
 class Scene;
 struct RenderSettings;
@@ -20,9 +21,9 @@ struct SceneLighting;
 class TextureCache;
 
 // Draws the scene as its cameras see it, into the current viewport: per camera the sky or
-// clear colour, the opaque meshes, the see-through ones from the back forward, then the
-// particles. The cameras' matrices are used as they stand (left-handed, into GL clip space), so
-// front faces wind clockwise; mirrored objects flip that.
+// clear colour, the opaque meshes, the see-through ones (a faded colour, or a texture with clear
+// parts) from the back forward, then the particles. The cameras' matrices are used as they stand
+// (left-handed, into GL clip space), so front faces wind clockwise; mirrored objects flip that.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -40,6 +41,7 @@ private:
                     const std::vector<const Renderer*>& renderers,
                     const std::vector<const ParticleEffect*>& effects);
     void drawMesh(const Renderer& renderer);
+    bool seeThrough(const Material* material);
 
     TextureCache& textures_;
     MeshCache meshes_;

@@ -1,6 +1,7 @@
 #include "frontend/render/texture_cache.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -30,20 +31,33 @@ GLuint TextureCache::get(const std::shared_ptr<Texture>& texture) {
     if (!texture || !texture->hasPixels()) {
         return white_.get();
     }
+    return entry(texture).gl.get();
+}
+
+bool TextureCache::seeThrough(const std::shared_ptr<Texture>& texture) {
+    return texture && texture->hasPixels() && entry(texture).seeThrough;
+}
+
+TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Texture>& texture) {
     auto it = entries_.find(texture.get());
     if (it != entries_.end() && it->second.texture.lock() != texture) {
         entries_.erase(it);
         it = entries_.end();
     }
     if (it == entries_.end()) {
-        it = entries_.emplace(texture.get(), Entry{texture, GlTexture(), 0}).first;
-        upload(it->second.gl.get(), texture->width(), texture->height(), texture->pixels().data());
-        it->second.version = texture->version();
-    } else if (it->second.version != texture->version()) {
-        upload(it->second.gl.get(), texture->width(), texture->height(), texture->pixels().data());
-        it->second.version = texture->version();
+        it = entries_.emplace(texture.get(), Entry{texture, GlTexture(), 0, false}).first;
+    } else if (it->second.version == texture->version()) {
+        return it->second;
     }
-    return it->second.gl.get();
+    Entry& e = it->second;
+    const std::vector<std::uint8_t>& pixels = texture->pixels();
+    upload(e.gl.get(), texture->width(), texture->height(), pixels.data());
+    e.version = texture->version();
+    e.seeThrough = false;
+    for (std::size_t i = 3; i < pixels.size() && !e.seeThrough; i += 4) {
+        e.seeThrough = pixels[i] < 255;
+    }
+    return e;
 }
 
 void TextureCache::collect() {

@@ -23,6 +23,8 @@ public:
     // The GL texture for `texture`; the white one for null or for a texture without pixels.
     GLuint get(const std::shared_ptr<Texture>& texture);
     GLuint white() const { return white_.get(); }
+    // Some of the texture's pixels are not fully opaque, so what shows it must be blended.
+    bool seeThrough(const std::shared_ptr<Texture>& texture);
     // Frees the copies of textures that no longer exist.
     void collect();
 
@@ -31,7 +33,11 @@ private:
         std::weak_ptr<const Texture> texture;
         GlTexture gl;
         std::uint64_t version = 0;
+        bool seeThrough = false;
     };
+
+    // The entry of a texture with pixels, uploaded as its pixels are now.
+    Entry& entry(const std::shared_ptr<Texture>& texture);
 
     GlTexture white_;
     std::unordered_map<const Texture*, Entry> entries_;

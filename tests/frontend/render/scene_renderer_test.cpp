@@ -101,6 +101,23 @@ TEST_F(SceneRendererTest, SeeThroughMaterialsBlendWithWhatIsBehind) {
     EXPECT_GT(middle.g, 0.4f);
 }
 
+TEST_F(SceneRendererTest, TexturesWithClearPartsAreBlendedToo) {
+    auto glass = std::make_shared<Texture>("Glass", 1, 1);
+    glass->fill({1, 0, 0, 0.5f});
+    load([&](Scene& s) {
+        addCamera(s);
+        addSun(s);
+        addCube(s, {0, 0, 9}, green, Vec3(4));
+        auto material =
+            addCube(s, {0, 0, 5}, Color::white()).getComponent<MeshRenderer>()->sharedMaterial();
+        material->setShader("Unlit");
+        material->setMainTexture(glass);
+    });
+    const Color middle = paint().at(cx, cy);
+    EXPECT_NEAR(middle.r, 0.5f, 0.1f);
+    EXPECT_GT(middle.g, 0.4f);
+}
+
 TEST_F(SceneRendererTest, BlendShapesMoveTheDrawnMesh) {
     Ref<SkinnedMeshRenderer> body;
     load([&](Scene& s) {
