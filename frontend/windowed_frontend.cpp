@@ -35,10 +35,6 @@ WindowedFrontend::WindowedFrontend(const Settings& settings)
 
 WindowedFrontend::~WindowedFrontend() = default;
 
-PixelSize WindowedFrontend::drawableSize() const {
-    return parts_->window.drawableSize();
-}
-
 bool WindowedFrontend::pollEvents(Engine& engine, double frameTime) {
     const PixelSize drawable = parts_->window.drawableSize();
     const PointerMapping mapping{GameArea::fit(drawable), parts_->window.windowSize(), drawable};

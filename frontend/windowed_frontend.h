@@ -47,7 +47,6 @@ public:
     // Nothing of the window is on screen, so painting can wait.
     bool minimized() const { return minimized_; }
     FramePacer& pacer() { return *pacer_; }
-    PixelSize drawableSize() const;
 
 private:
     struct Parts;

@@ -84,7 +84,6 @@ void GlyphAtlas::reset() {
     // Old ink left in the padding would bleed into the new neighbours.
     clearTexture();
     penX_ = penY_ = rowHeight_ = 0;
-    ++resets_;
 }
 
 } // namespace brawn::frontend

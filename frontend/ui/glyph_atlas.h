@@ -32,8 +32,6 @@ public:
     const Glyph& glyph(char32_t codepoint, int emPixels);
     GLuint texture() const { return texture_.get(); }
     void setBeforeReset(std::function<void()> hook) { beforeReset_ = std::move(hook); }
-    // How many times the atlas has started over.
-    int resets() const { return resets_; }
 
 private:
     void reset();
@@ -48,7 +46,6 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     int rowHeight_ = 0;
-    int resets_ = 0;
 };
 
 } // namespace brawn::frontend

@@ -50,6 +50,19 @@ TEST_F(SceneRendererTest, LitMeshShowsItsColourWhereTheCameraSeesIt) {
     EXPECT_LT(p.maxDifference(0, 0, 20, 20, Color::black()), 0.01f);
 }
 
+TEST_F(SceneRendererTest, NearerMeshesHideFartherOnesWhateverTheOrder) {
+    load([](Scene& s) {
+        addCamera(s);
+        addSun(s);
+        addCube(s, {0, 0, 5}, red);
+        // Drawn after the near cube (opaque meshes go near to far), and must not cover it.
+        addCube(s, {0, 0, 9}, green, Vec3(6));
+    });
+    const Picture p = paint();
+    EXPECT_GT(p.at(cx, cy).r, 0.9f);
+    EXPECT_GT(p.at(cx, 60).g, 0.9f);
+}
+
 TEST_F(SceneRendererTest, TheLightAddsToTheAmbient) {
     Ref<Light> sun;
     load([&](Scene& s) {
