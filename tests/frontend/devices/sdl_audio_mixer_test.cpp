@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -107,6 +108,28 @@ TEST(SdlAudioMixerTest, WithoutADeviceTheGamePlaysSilently) {
     useDriver("no-such-driver");
     const std::unique_ptr<AudioMixer> mixer = openAudioMixer();
     EXPECT_NE(dynamic_cast<SilentMixer*>(mixer.get()), nullptr);
+}
+
+TEST(GameSoundTest, TheWindowedGamesSoundsReachTheDevice) {
+    const char* bin = std::getenv("BRAWN_BIN");
+    ASSERT_NE(bin, nullptr) << "BRAWN_BIN is not set";
+    const fs::path out = scratch("game.raw");
+    const fs::path data = scratch("game-data");
+    fs::remove(out);
+    fs::remove_all(data);
+    // Two seconds of the real game in real time, punching the bag in training.
+    const fs::path script = scratch("punches.txt");
+    std::ofstream(script) << "wait 0.5\ntap 3 every 0.3\n";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=disk "
+                                "SDL_DISKAUDIOFILE=" +
+                                out.string() + " " + bin + " --data-dir " + data.string() +
+                                " --script " + script.string() + " --seconds 2 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<float> left = leftChannel(out);
+    ASSERT_GT(left.size(), static_cast<std::size_t>(AudioClip::sampleRate));
+    const auto heard =
+        std::count_if(left.begin(), left.end(), [](float s) { return std::abs(s) > 0.01f; });
+    EXPECT_GT(heard, AudioClip::sampleRate / 2);
 }
 
 } // namespace
