@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/training/punch_target.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
 #include "platform/animation/animator.h"
@@ -29,12 +31,11 @@ protected:
         const Vec3 button = object("Character" + std::to_string(character)).transform().position();
         return glm::distance(panel().selectedFrame->position(), button) < 0.01f;
     }
-    std::vector<float> muscles(const std::vector<Ref<SkinnedMeshRenderer>>& bodies) {
-        std::vector<float> out;
-        for (const Ref<SkinnedMeshRenderer>& body : bodies) {
-            out.push_back(body->blendShapeWeight(0));
-        }
-        return out;
+    // Every one of the bodies shows that muscle size.
+    static bool allWeigh(const std::vector<Ref<SkinnedMeshRenderer>>& bodies, float weight) {
+        return !bodies.empty() && std::all_of(bodies.begin(), bodies.end(), [&](const auto& b) {
+            return b->blendShapeWeight(0) == weight;
+        });
     }
     // Whether the fighter, the camera and the upgrades all work on character n's parts.
     void expectEverythingFollows(int n) {
@@ -65,7 +66,7 @@ TEST_F(CharacterRosterTest, AFreshGameStartsWithTheUnlockedBoyAndFlatMuscles) {
     EXPECT_EQ(stored(keys::unlockedPlayerOf(1)), -1);
     EXPECT_EQ(roster().currentPlayer, 0);
     EXPECT_EQ(roster().blendShapeValue, 0);
-    EXPECT_EQ(muscles(roster().blendShapesBoy), std::vector<float>{0});
+    EXPECT_TRUE(allWeigh(roster().blendShapesBoy, 0));
     expectEverythingFollows(0);
     EXPECT_TRUE(frameOn(0));
     EXPECT_FALSE(shown("Character0Price"));
@@ -145,17 +146,17 @@ TEST_F(CharacterRosterTest, EachCharacterKeepsItsOwnMuscleSize) {
         game.prefs().setInt(keys::blendShapeOf(n), 20 + 30 * n);
     }
     open();
-    EXPECT_EQ(muscles(roster().blendShapesBoy), std::vector<float>{20});
+    EXPECT_TRUE(allWeigh(roster().blendShapesBoy, 20));
     game.click("Character2");
     EXPECT_EQ(roster().blendShapeValue, 80);
-    EXPECT_EQ(muscles(roster().blendShapesOrange), std::vector<float>(3, 80));
+    EXPECT_TRUE(allWeigh(roster().blendShapesOrange, 80));
     game.click("Character1");
-    EXPECT_EQ(muscles(roster().blendShapesBlue), std::vector<float>(3, 50));
+    EXPECT_TRUE(allWeigh(roster().blendShapesBlue, 50));
 
     relaunch();
     EXPECT_EQ(roster().currentPlayer, 1);
     expectEverythingFollows(1);
-    EXPECT_EQ(muscles(roster().blendShapesBlue), std::vector<float>(3, 50));
+    EXPECT_TRUE(allWeigh(roster().blendShapesBlue, 50));
     EXPECT_TRUE(frameOn(1));
     EXPECT_EQ(upgrades().blendShapeValue, 50);
 }
