@@ -17,7 +17,8 @@ namespace brawn::frontend {
 
 struct WindowedFrontend::Parts {
     explicit Parts(const Settings& s)
-        : window({"Brawn", s.width, s.height, s.vsync}), painter(screenFontFile) {}
+        : window({"Brawn", s.width, s.height, s.vsync, s.offscreenWithoutDisplay}),
+          painter(screenFontFile) {}
     // The painter's GL objects go with this window's context.
     ~Parts() { window.makeCurrent(); }
     Parts(const Parts&) = delete;

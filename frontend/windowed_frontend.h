@@ -24,6 +24,9 @@ public:
         bool vsync = true;
         // Hold the game while the window is minimised or without focus.
         bool pauseInBackground = true;
+        // With no display, draw into an offscreen window (for pictures and measurements)
+        // rather than give up.
+        bool offscreenWithoutDisplay = true;
     };
 
     // Throws std::runtime_error with one clear sentence when there is no window to be had.

@@ -29,6 +29,8 @@ int runWindowed(const Options& options) {
         // A screenshot is the same picture whatever the window is doing meanwhile.
         settings.vsync = !capture;
         settings.pauseInBackground = !capture;
+        // Without a display only a run that ends by itself is of use.
+        settings.offscreenWithoutDisplay = capture || options.seconds;
         // The window (and SDL's video) outlives the engine, whose mixer and rumble use SDL too.
         frontend::WindowedFrontend frontend(settings);
         Engine engine(windowedServices(dir), options.seed);

@@ -13,10 +13,12 @@ bool isSet(const char* variable) {
 }
 } // namespace
 
-void preferOffscreenWithoutDisplay() {
-    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
+bool displayAvailable() {
+    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+void useOffscreenDriver() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 }
 
 } // namespace brawn::frontend

@@ -2,9 +2,12 @@
 
 namespace brawn::frontend {
 
-// Without a display to open a window on (no X or Wayland session), SDL's offscreen driver still
-// gives an OpenGL context, so screenshots and benchmarks run on any machine. A driver the user
-// chose with SDL_VIDEODRIVER wins. Call before the video subsystem starts.
-void preferOffscreenWithoutDisplay();
+// A window can be shown: there is an X or Wayland session, or the user chose a video driver
+// with SDL_VIDEODRIVER.
+bool displayAvailable();
+
+// Picks SDL's offscreen driver, which still gives an OpenGL context without any display, so
+// screenshots, tests and benchmarks run on any machine. Call before the video part starts.
+void useOffscreenDriver();
 
 } // namespace brawn::frontend

@@ -11,8 +11,14 @@ namespace brawn::frontend {
 
 namespace {
 
-std::uint32_t startVideo() {
-    preferOffscreenWithoutDisplay();
+std::uint32_t startVideo(bool offscreenWithoutDisplay) {
+    if (!displayAvailable()) {
+        if (!offscreenWithoutDisplay) {
+            throw std::runtime_error("cannot open a window: there is no display (no DISPLAY or "
+                                     "WAYLAND_DISPLAY is set)");
+        }
+        useOffscreenDriver();
+    }
     return SDL_INIT_VIDEO;
 }
 
@@ -30,7 +36,8 @@ void GameWindow::ContextDeleter::operator()(void* context) const {
     SDL_GL_DeleteContext(context);
 }
 
-GameWindow::GameWindow(const Settings& settings) : video_(startVideo()) {
+GameWindow::GameWindow(const Settings& settings)
+    : video_(startVideo(settings.offscreenWithoutDisplay)) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

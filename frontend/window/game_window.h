@@ -20,9 +20,12 @@ public:
         int width = 540;
         int height = 960;
         bool vsync = true;
+        // With no display, draw into an offscreen window rather than give up.
+        bool offscreenWithoutDisplay = false;
     };
 
-    // Throws std::runtime_error ("cannot open a window: ...") when SDL or GL refuse.
+    // Throws std::runtime_error ("cannot open a window: ...") when there is no display (and
+    // no offscreen window was asked for) or SDL or GL refuse.
     explicit GameWindow(const Settings& settings);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
