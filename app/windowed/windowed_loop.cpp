@@ -1,5 +1,6 @@
 #include "app/windowed/windowed_loop.h"
 
+#include "app/runner/autoplay.h"
 #include "app/runner/trace_writer.h"
 #include "frontend/window/frame_pacer.h"
 #include "frontend/windowed_frontend.h"
@@ -22,12 +23,15 @@ bool WindowedLoop::afterScriptFrame() {
     return betweenFrames(fixedFrameTime);
 }
 
-void WindowedLoop::run() {
+void WindowedLoop::run(Autoplay* bot) {
     frontend_.pacer().restart();
     double frameTime = fixedFrameTime;
     while (!finished_) {
         if (!capture_) {
             frameTime = frontend_.pacer().frameTime();
+        }
+        if (bot) {
+            bot->step();
         }
         engine_.frame(frameTime);
         betweenFrames(frameTime);

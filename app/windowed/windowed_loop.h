@@ -12,6 +12,7 @@ class WindowedFrontend;
 
 namespace brawn::app {
 
+class Autoplay;
 class TraceWriter;
 
 // The frames of the windowed game around the engine's: each frame painted and shown, the
@@ -34,8 +35,9 @@ public:
 
     // Between two of the frames a script plays (fixed frame times); false ends the script.
     bool afterScriptFrame();
-    // The game from here on, on the wall clock (the virtual one while capturing).
-    void run();
+    // The game from here on, on the wall clock (the virtual one while capturing), with the bot
+    // playing it if one is given.
+    void run(Autoplay* bot = nullptr);
     // The screenshot was asked for and could not be written.
     bool captureFailed() const { return captureFailed_; }
 

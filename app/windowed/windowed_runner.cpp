@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/runner/autoplay.h"
 #include "app/runner/data_dir.h"
 #include "app/runner/script_player.h"
 #include "app/runner/trace_writer.h"
@@ -46,7 +47,11 @@ int runWindowed(const Options& options) {
                             [&loop] { return loop.afterScriptFrame(); });
         player.play();
         if (!player.stopped()) {
-            loop.run();
+            std::optional<Autoplay> bot;
+            if (options.autoplay) {
+                bot.emplace(engine);
+            }
+            loop.run(bot ? &*bot : nullptr);
         }
         if (loop.captureFailed()) {
             return 1;
