@@ -5,6 +5,7 @@
 #include "content/areas/areas.h"
 #include "content/areas/fighters.h"
 #include "content/areas/spectators.h"
+#include "content/kit/character_model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
 #include "game/fight/bot_level.h"
@@ -51,35 +52,50 @@ constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};
 constexpr Vec3 fighterSpot{0, 0, -0.8f};
 
 struct Opponent {
-    FighterLook look;
+    CharacterLook look;
     Vec3 spot;
     float yaw;
     Color ring;
 };
 
+CharacterLook opponentLook(Color skin, Color trunks, Color hair, HairStyle style, float bulk,
+                           float muscles) {
+    CharacterLook look;
+    look.name = "Opponent";
+    look.skin = skin;
+    look.trunks = trunks;
+    look.hair = hair;
+    look.hairStyle = style;
+    look.bulk = bulk;
+    look.muscles = muscles;
+    look.scale = arenaScale;
+    look.scowl = true;
+    return look;
+}
+
 // Every level's opponent is a little bigger than the last and stands a little differently.
 const std::array<Opponent, fightLevelCount> opponents{{
-    {{{0.86f, 0.63f, 0.49f, 1}, {0.8f, 0.16f, 0.15f, 1}, {0.1f, 0.08f, 0.06f, 1}, 0.95f, 0.95f},
+    {opponentLook(palette::bronze, palette::scarlet, palette::ink, HairStyle::Buzz, 0.95f, 0),
      {-0.03f, 0, 0.8f},
      180,
      {0.55f, 0.2f, 0.2f, 1}},
-    {{{0.6f, 0.42f, 0.3f, 1}, {0.15f, 0.6f, 0.25f, 1}, {0.05f, 0.05f, 0.05f, 1}, 1.0f, 1.05f},
+    {opponentLook(palette::peach, palette::emerald, palette::blonde, HairStyle::Quiff, 1.0f, 25),
      {0.04f, 0, 0.82f},
      176,
      {0.2f, 0.45f, 0.25f, 1}},
-    {{{0.95f, 0.8f, 0.7f, 1}, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.7f, 0.3f, 1}, 1.04f, 1.1f},
+    {opponentLook(palette::tan, palette::tangerine, palette::blonde, HairStyle::Spikes, 1.05f, 45),
      {-0.1f, 0, 0.85f},
      184,
      {0.25f, 0.25f, 0.3f, 1}},
-    {{{0.45f, 0.3f, 0.22f, 1}, {0.5f, 0.2f, 0.7f, 1}, {0.05f, 0.04f, 0.04f, 1}, 1.08f, 1.16f},
+    {opponentLook(palette::umber, palette::violet, palette::ink, HairStyle::Bald, 1.12f, 65),
      {0.08f, 0, 0.84f},
      178,
      {0.35f, 0.2f, 0.5f, 1}},
-    {{{0.9f, 0.7f, 0.55f, 1}, {0.95f, 0.5f, 0.1f, 1}, {0.6f, 0.25f, 0.1f, 1}, 1.12f, 1.22f},
+    {opponentLook(palette::peach, palette::gold, palette::scarlet, HairStyle::Mohawk, 1.15f, 80),
      {-0.06f, 0, 0.88f},
      182,
      {0.6f, 0.4f, 0.15f, 1}},
-    {{{0.7f, 0.5f, 0.38f, 1}, {0.85f, 0.7f, 0.15f, 1}, {0.9f, 0.9f, 0.9f, 1}, 1.18f, 1.3f},
+    {opponentLook(palette::bronze, palette::charcoal, palette::ink, HairStyle::Bald, 1.22f, 100),
      {0, 0, 0.9f},
      180,
      {0.15f, 0.12f, 0.1f, 1}},

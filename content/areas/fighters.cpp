@@ -1,43 +1,68 @@
 #include "content/areas/fighters.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
+#include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
+#include "game/fight/blend_shape_set.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/render/texture.h"
 
 namespace brawn::content {
 
 namespace {
 
-constexpr float hipHeight = 1.2f;
 constexpr float tau = 2.0f * std::numbers::pi_v<float>;
 
-// Lean is about the hips (positive leans forward), shift moves the upper body along the
-// facing, arms swing forward from hanging (negative) and spread outward.
-void bodyPose(PoseContext& c, float lean, float shift, float bob, float armsForward,
-              float armsSpread, float headDown) {
-    c.setPosition("Hips", {0, hipHeight + bob, shift});
-    c.setEulerAngles("Hips", {lean, 0, 0});
-    c.setEulerAngles("ShoulderL", {armsForward, 0, -armsSpread});
-    c.setEulerAngles("ShoulderR", {armsForward, 0, armsSpread});
-    c.setEulerAngles("Neck", {headDown, 0, 0});
+// Where an arm points when its shoulder turns by `forward` (negative swings it up in front)
+// and `spread` (out to its side), from hanging.
+Vec3 armAlong(float forward, float spread, float side) {
+    return math::fromEuler({forward, 0, side * spread}) * -math::up;
+}
+
+// Lean is about the hips (positive leans forward), shift moves the whole figure along its
+// facing, arms swing forward from hanging (negative) and spread outward, elbows bend the
+// fists up.
+struct Stance {
+    float lean = 0;
+    float shift = 0;
+    float bob = 0;
+    float armsForward = 0;
+    float armsSpread = 0;
+    float elbows = 0;
+    float headDown = 0;
+    // The left leg steps forward by this, the right back.
+    float stride = 0;
+};
+
+void bodyPose(PoseContext& c, const Stance& s) {
+    c.setPosition("Pelvis", {0, s.bob, s.shift});
+    c.setEulerAngles("Hips", {s.lean, 0, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        aimArm(c, side < 0 ? "L" : "R", armAlong(s.armsForward, s.armsSpread, side), math::up,
+               s.elbows);
+    }
+    c.setEulerAngles("Neck", {s.headDown, 0, 0});
+    bendLeg(c, "L", s.stride, 8 + std::abs(s.stride) * 0.6f);
+    bendLeg(c, "R", -s.stride, 8);
 }
 
 Pose idlePose() {
     return [](PoseContext& c) {
         const float breath = std::sin(tau * c.time());
-        bodyPose(c, 4 + 1.5f * breath, 0, 0.02f * breath, -60, 12, -2);
+        bodyPose(c, {.lean = 4 + 1.5f * breath,
+                     .bob = 0.015f * breath,
+                     .armsForward = -35,
+                     .armsSpread = 14,
+                     .elbows = 105,
+                     .headDown = -2,
+                     .stride = 8});
     };
 }
 
@@ -46,72 +71,47 @@ Pose pushPose(bool opponent) {
     return [opponent](PoseContext& c) {
         const float share = opponent ? 1.0f - c.getFloat("point") : c.getFloat("point");
         const float strain = std::sin(tau * 4 * c.time());
-        const float lean = -5 + 35 * share + 1.5f * strain;
-        bodyPose(c, lean, (share - 0.5f) * 0.5f, 0, -88 + 2 * strain, 4, -lean * 0.6f);
+        const float lean = 5 + 28 * share + 1.5f * strain;
+        bodyPose(c, {.lean = lean,
+                     .shift = (share - 0.5f) * 0.5f,
+                     .armsForward = -70 - lean * 0.5f + 2 * strain,
+                     .armsSpread = 8,
+                     .elbows = 30 - 10 * share,
+                     .headDown = -lean * 0.6f,
+                     .stride = 16 + 14 * share});
     };
 }
 
+// Both arms up in a double biceps, hopping.
 Pose winPose() {
     return [](PoseContext& c) {
         const float hop = std::abs(std::sin(tau * c.time()));
-        bodyPose(c, -4, 0, 0.12f * hop, -165, 20 + 6 * hop, -10);
+        Stance s{.lean = -4, .bob = 0.12f * hop, .headDown = -10};
+        bodyPose(c, s);
+        for (float side : {-1.0f, 1.0f}) {
+            aimArm(c, side < 0 ? "L" : "R", {side, 0.25f + 0.1f * hop, 0.05f}, math::up,
+                   100 + 15 * hop);
+        }
     };
 }
 
 Pose losePose() {
     return [](PoseContext& c) {
         const float t = c.time();
-        bodyPose(c, 30 * t, -0.2f * t, -0.1f * t, -10, 5, 25 * t);
+        bodyPose(c, {.lean = 30 * t,
+                     .shift = -0.2f * t,
+                     .bob = -0.12f * t,
+                     .armsForward = -10,
+                     .armsSpread = 5,
+                     .elbows = 15,
+                     .headDown = 25 * t,
+                     .stride = 0});
     };
 }
 
-using PartMaker = std::function<SceneObject&(const std::string& name, SceneObject& parent,
-                                             Shape shape, Vec3 position, Vec3 size, Color color)>;
-
-SceneObject& bone(Scene& scene, const std::string& name, SceneObject& parent, Vec3 position) {
-    SceneObject& b = scene.createObject(name, &parent);
-    b.transform().setLocalPosition(position);
-    return b;
-}
-
-// The body every fighter shares; `make` decides how each visible part is drawn. Returns the
-// neck, where the head and its effects hang.
-SceneObject& buildBody(Scene& scene, SceneObject& root, const FighterLook& look,
-                       const PartMaker& make) {
-    const float h = look.height;
-    const float w = look.bulk;
-    for (float side : {-1.0f, 1.0f}) {
-        make(side < 0 ? "LegL" : "LegR", root, Shape::Cylinder, {side * 0.28f * w, 0.6f, 0},
-             {0.38f * w, 1.2f, 0.38f * w}, look.skin);
-    }
-    SceneObject& hips = bone(scene, "Hips", root, {0, hipHeight, 0});
-    make("Shorts", hips, Shape::Cube, {0, 0.1f, 0}, {0.95f * w, 0.35f, 0.55f * w}, look.shorts);
-    make("Torso", hips, Shape::Cube, {0, 0.75f * h, 0}, {1.1f * w, 1.0f * h, 0.6f * w}, look.skin);
-    for (float side : {-1.0f, 1.0f}) {
-        SceneObject& shoulder = bone(scene, side < 0 ? "ShoulderL" : "ShoulderR", hips,
-                                     {side * 0.72f * w, 1.15f * h, 0});
-        make(side < 0 ? "ArmL" : "ArmR", shoulder, Shape::Cylinder, {0, -0.45f, 0},
-             {0.32f * w, 0.9f, 0.32f * w}, look.skin);
-        make(side < 0 ? "FistL" : "FistR", shoulder, Shape::Sphere, {0, -0.95f, 0}, Vec3(0.36f * w),
-             look.skin);
-    }
-    SceneObject& neck = bone(scene, "Neck", hips, {0, 1.3f * h, 0});
-    make("Head", neck, Shape::Sphere, {0, 0.3f, 0}, Vec3(0.55f), look.skin);
-    make("Hair", neck, Shape::Sphere, {0, 0.45f, -0.04f}, {0.5f, 0.25f, 0.5f}, look.hair);
-    return neck;
-}
-
-// A skin material that takes a tint: white, over a texture of the skin's colour.
-std::shared_ptr<Material> tintableSkin(Color skin) {
-    auto texture = std::make_shared<Texture>("FighterSkin", 1, 1);
-    texture->fill(skin);
-    auto material = std::make_shared<Material>("FighterSkin");
-    material->setMainTexture(std::move(texture));
-    return material;
-}
-
-ParticleEffect& buildSweat(Scene& scene, SceneObject& neck) {
-    SceneObject& drops = bone(scene, "Sweat", neck, {0, 0.45f, 0.1f});
+ParticleEffect& buildSweat(Scene& scene, SceneObject& head) {
+    SceneObject& drops = scene.createObject("Sweat", &head);
+    drops.transform().setLocalPosition({0, 0.4f, 0.1f});
     drops.transform().setLocalEulerAngles({-90, 0, 0}); // drops leave upward, then fall
     ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
     sweat.playOnActivate = false;
@@ -152,47 +152,22 @@ std::shared_ptr<const AnimatorController> fighterController(bool opponent) {
 }
 
 FighterBody buildPlayerFighter(Scene& scene, SceneObject& parent, Vec3 position) {
-    const FighterLook look;
     SceneObject& root = scene.createObject("Fighter", &parent);
     root.transform().setLocalPosition(position);
-    const std::shared_ptr<Material> skin = tintableSkin(look.skin);
-    std::vector<Ref<SkinnedMeshRenderer>> body;
-    Ref<SkinnedMeshRenderer> shorts;
-    SceneObject& neck =
-        buildBody(scene, root, look,
-                  [&](const std::string& name, SceneObject& at, Shape shape, Vec3 pos, Vec3 size,
-                      Color color) -> SceneObject& {
-                      SceneObject& o = scene.createObject(name, &at);
-                      o.transform().setLocalPosition(pos);
-                      o.transform().setLocalScale(size);
-                      auto& renderer = o.addComponent<SkinnedMeshRenderer>(unitMesh(shape));
-                      if (color == look.skin) {
-                          renderer.setSharedMaterial(skin);
-                          body.emplace_back(renderer);
-                      } else if (name == "Shorts") {
-                          // As on the character models, the skin is the shorts' second material.
-                          renderer.setSharedMaterials({flatMaterial(name, color), skin});
-                          shorts = renderer;
-                      } else {
-                          renderer.setSharedMaterial(flatMaterial(name, color));
-                      }
-                      return o;
-                  });
-    body.insert(body.begin(), shorts);
+    CharacterLook look;
+    look.scale = arenaScale;
+    const CharacterModel model = buildCharacter(scene, root, look);
+    root.addComponent<BlendShapeSet>().blendShapes = {Ref<SkinnedMeshRenderer>(model.torso)};
     Animator& animator = root.addComponent<Animator>(fighterController(false));
-    return {root, animator, std::move(body), buildSweat(scene, neck)};
+    return {root, animator, model.tintedBodies(), buildSweat(scene, model.head)};
 }
 
 Animator& buildOpponentFighter(Scene& scene, SceneObject& parent, Vec3 position, float yaw,
-                               const FighterLook& look) {
+                               const CharacterLook& look) {
     SceneObject& root = scene.createObject("Opponent", &parent);
     root.transform().setLocalPosition(position);
     root.transform().setLocalEulerAngles({0, yaw, 0});
-    buildBody(scene, root, look,
-              [&](const std::string& name, SceneObject& at, Shape shape, Vec3 pos, Vec3 size,
-                  Color color) -> SceneObject& {
-                  return makeShape(scene, name, &at, shape, pos, size, color);
-              });
+    buildCharacter(scene, root, look);
     return root.addComponent<Animator>(fighterController(true));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/kit/character_model.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -17,18 +18,11 @@ class SkinnedMeshRenderer;
 
 namespace brawn::content {
 
-// How a fighter built from shapes looks: colours, and its build relative to the player's.
-struct FighterLook {
-    Color skin{0.93f, 0.72f, 0.56f, 1};
-    Color shorts{0.15f, 0.3f, 0.85f, 1};
-    Color hair{0.2f, 0.12f, 0.08f, 1};
-    float height = 1.0f;
-    float bulk = 1.0f;
-};
-
-// A fighter standing on its parent's floor, facing along its own forward axis. Its bones are
-// named for the poses: "Hips" (the upper body turns about it), "ShoulderL", "ShoulderR" and
-// "Neck"; the animator sits on the root.
+// A fighter of the arena standing on its parent's floor, facing along its own forward axis,
+// built as a character model (see character_model.h) a size up from the training figure.
+// Its bones are named for the poses: "Pelvis" moves the figure, "Hips" turns the upper body,
+// "ShoulderL"/"ShoulderR" and "ElbowL"/"ElbowR" carry the arms, "Neck" the head; the animator
+// sits on the root.
 struct FighterBody {
     SceneObject& root;
     Animator& animator;
@@ -37,16 +31,19 @@ struct FighterBody {
     ParticleEffect& sweat;
 };
 
-// The player's fighter, with skinned body meshes whose skin materials can be tinted.
+// The player's fighter, whose muscles show the current character's stored size.
 FighterBody buildPlayerFighter(Scene& scene, SceneObject& parent, Vec3 position);
-// An opponent of plain shapes, turned by `yaw` degrees; returns its animator, on its root,
-// which reads the player's push and result from the other side.
+// An opponent turned by `yaw` degrees; returns its animator, on its root, which reads the
+// player's push and result from the other side.
 Animator& buildOpponentFighter(Scene& scene, SceneObject& parent, Vec3 position, float yaw,
-                               const FighterLook& look);
+                               const CharacterLook& look);
 
 // The fighters' animation: "point" (float) leans the pair into the push in the "Blend Tree"
 // state, "result" 10 starts the push, 2 and 1 end it in the win and lose poses; "player" is
 // the training fighter's punch value.
 std::shared_ptr<const AnimatorController> fighterController(bool opponent);
+
+// How much bigger the arena's figures are than the training area's.
+inline constexpr float arenaScale = 1.15f;
 
 } // namespace brawn::content

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/character_model.h"
+#include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
 #include "game/fight/player_script.h"
@@ -15,18 +17,12 @@
 #include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh.h"
 #include "platform/render/particle_effect.h"
-#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
 
 namespace brawn::content {
 
 namespace {
-
-constexpr Color skin{0.93f, 0.72f, 0.56f, 1};
-constexpr Color trunks{0.15f, 0.25f, 0.75f, 1};
-constexpr Color glove{0.85f, 0.12f, 0.12f, 1};
 
 // Arm lengths from shoulder to fist: the guard keeps the fist at the chin, the punch reaches
 // past the front of the target's volume.
@@ -35,49 +31,50 @@ constexpr float punchStartReach = 0.6f;
 constexpr float punchReach = 1.15f;
 // The punch is fully out this long after it starts, well inside the 0.1 s it is held.
 constexpr float punchExtendSeconds = 0.05f;
-constexpr float shoulderHeight = 1.8f;
-constexpr float shoulderWidth = 0.55f;
+// Seated, the hips come down onto the tattoo chair's seat.
+constexpr float sitDrop = -0.22f;
+// Elbows fall down and out, as a boxer keeps them.
+constexpr Vec3 elbowsDown{0.6f, -1, -0.3f};
 
-// A unit box whose "Muscles" shape swells its sides, for the body that the upgrades grow.
-std::shared_ptr<Mesh> muscleMesh() {
-    static const std::shared_ptr<Mesh> mesh = [] {
-        const std::shared_ptr<Mesh> box = unitMesh(Shape::Cube);
-        auto m = std::make_shared<Mesh>("FighterTorso");
-        m->setVertices(box->positions(), box->normals(), box->uvs());
-        m->setIndices(box->indices());
-        std::vector<Vec3> swell;
-        for (const Vec3& p : box->positions()) {
-            swell.push_back({p.x * 0.35f, p.y > 0 ? 0.08f : 0.0f, p.z * 0.3f});
-        }
-        m->addBlendShape("Muscles", std::move(swell));
-        return m;
-    }();
-    return mesh;
+Vec3 outward(const std::string& side, Vec3 v) {
+    return side == "R" ? v : v * Vec3(-1, 1, 1);
 }
 
-// One arm: the shoulder turned by `degrees`, the forearm stretched to `reach`, the fist at its
-// end.
+// One arm: the fist aimed by `degrees` (turning +z) and `reach` away from the shoulder, where
+// the punch's volume follows it, and the arm reaching for it.
 void poseArm(PoseContext& pose, const std::string& side, Vec3 degrees, float reach) {
-    pose.setEulerAngles("Arm" + side, degrees);
-    pose.setPosition("Forearm" + side, {0, 0, reach * 0.5f});
-    pose.setScale("Forearm" + side, {0.24f, 0.24f, reach});
-    pose.setPosition("Fist" + side, {0, 0, reach});
+    const Vec3 fist = aimedAlong(degrees) * reach;
+    placeFist(pose, side, fist);
+    reachArm(pose, side, fist, outward(side, elbowsDown));
 }
 
-void poseLegs(PoseContext& pose, float swingDegrees) {
-    pose.setEulerAngles("LegL", {swingDegrees, 0, 0});
-    pose.setEulerAngles("LegR", {-swingDegrees, 0, 0});
+// One arm bent at the elbow, the fist held where the arm puts it.
+void bendArm(PoseContext& pose, const std::string& side, Vec3 upper, Vec3 bendToward,
+             float elbowDegrees) {
+    aimArm(pose, side, upper, bendToward, elbowDegrees);
+    placeFist(pose, side, aimedFist(upper, bendToward, elbowDegrees));
 }
 
+void poseLegs(PoseContext& pose, float swingDegrees, float kneeDegrees) {
+    bendLeg(pose, "L", swingDegrees, kneeDegrees + std::max(0.0f, -swingDegrees));
+    bendLeg(pose, "R", -swingDegrees, kneeDegrees + std::max(0.0f, swingDegrees));
+}
+
+// Leans the upper body about the hips and lifts the whole figure by `bob`.
 void poseBody(PoseContext& pose, float leanDegrees, float bob) {
-    pose.setEulerAngles("Body", {leanDegrees, 0, 0});
-    pose.setPosition("Body", {0, bob, 0});
+    pose.setEulerAngles("Hips", {leanDegrees, 0, 0});
+    pose.setPosition("Pelvis", {0, bob, 0});
+}
+
+// Both arms bent up beside the head, fists at the ears: the double biceps.
+void flexArm(PoseContext& pose, const std::string& side, float pump) {
+    bendArm(pose, side, outward(side, {1, 0.15f, 0.1f}), math::up, 100 + pump);
 }
 
 void guardPose(PoseContext& pose) {
     const float breath = 0.02f * std::sin(pose.seconds() * 3.0f);
     poseBody(pose, 0, breath);
-    poseLegs(pose, 0);
+    poseLegs(pose, 0, 6);
     poseArm(pose, "R", {-10, -25, 0}, guardReach);
     poseArm(pose, "L", {-10, 25, 0}, guardReach);
 }
@@ -85,7 +82,7 @@ void guardPose(PoseContext& pose) {
 void punchPose(PoseContext& pose) {
     const float t = std::min(pose.seconds() / punchExtendSeconds, 1.0f);
     poseBody(pose, 4, 0);
-    poseLegs(pose, 0);
+    poseLegs(pose, 0, 8);
     poseArm(pose, "R", {0, -8, 0}, math::lerp(punchStartReach, punchReach, t));
     poseArm(pose, "L", {-15, 30, 0}, guardReach * 0.8f);
 }
@@ -93,47 +90,49 @@ void punchPose(PoseContext& pose) {
 void tiredPose(PoseContext& pose) {
     const float pant = 0.03f * std::sin(pose.seconds() * 9.0f);
     poseBody(pose, 18, -0.08f + pant);
-    poseLegs(pose, 0);
-    poseArm(pose, "R", {75, -5, 0}, 0.7f);
-    poseArm(pose, "L", {75, 5, 0}, 0.7f);
+    poseLegs(pose, 0, 20);
+    poseArm(pose, "R", {75, -5, 0}, 0.9f);
+    poseArm(pose, "L", {75, 5, 0}, 0.9f);
 }
 
 void musclePose(PoseContext& pose) {
+    const float pump = 10.0f * std::sin(pose.seconds() * 7.0f);
     poseBody(pose, -5, 0);
-    poseLegs(pose, 0);
-    poseArm(pose, "R", {-70, 70, 0}, 0.55f);
-    poseArm(pose, "L", {-70, -70, 0}, 0.55f);
+    poseLegs(pose, 0, 4);
+    flexArm(pose, "R", pump);
+    flexArm(pose, "L", pump);
 }
 
 void walkPose(PoseContext& pose) {
     const float swing = 30.0f * std::sin(pose.seconds() * 8.0f);
     poseBody(pose, 3, 0.03f * std::abs(std::sin(pose.seconds() * 8.0f)));
-    poseLegs(pose, swing);
-    poseArm(pose, "R", {60 + swing, 0, 0}, 0.7f);
-    poseArm(pose, "L", {60 - swing, 0, 0}, 0.7f);
+    poseLegs(pose, swing, 10);
+    bendArm(pose, "R", aimedAlong({90 - swing * 0.8f, 0, 0}), math::forward, 40);
+    bendArm(pose, "L", aimedAlong({90 + swing * 0.8f, 0, 0}), math::forward, 40);
 }
 
 void showOffPose(PoseContext& pose) {
     poseBody(pose, 0, 0);
-    poseLegs(pose, 0);
-    poseArm(pose, "R", {-70, 70, 0}, 0.55f);
-    poseArm(pose, "L", {70, 0, 0}, 0.7f);
+    poseLegs(pose, 0, 4);
+    flexArm(pose, "R", 0);
+    bendArm(pose, "L", outward("L", {0.25f, -1, 0.15f}), math::forward, 30);
 }
 
 void cheerPose(PoseContext& pose) {
     const float wave = 15.0f * std::sin(pose.seconds() * 6.0f);
     poseBody(pose, 0, 0.05f * std::abs(std::sin(pose.seconds() * 6.0f)));
-    poseLegs(pose, 0);
-    poseArm(pose, "R", {-150 + wave, 0, 0}, 0.7f);
-    poseArm(pose, "L", {-150 - wave, 0, 0}, 0.7f);
+    poseLegs(pose, 0, 4);
+    bendArm(pose, "R", aimedAlong({-150 + wave, -10, 0}), math::forward, 20);
+    bendArm(pose, "L", aimedAlong({-150 - wave, 10, 0}), math::forward, 20);
 }
 
+// Seated on the tattoo chair: hips down to the seat, thighs forward, shins down.
 void sitPose(PoseContext& pose) {
-    poseBody(pose, 0, -0.45f);
-    poseLegs(pose, -80);
-    pose.setEulerAngles("LegR", {-80, 0, 0});
-    poseArm(pose, "R", {60, 0, 0}, 0.6f);
-    poseArm(pose, "L", {60, 0, 0}, 0.6f);
+    poseBody(pose, -4, sitDrop);
+    bendLeg(pose, "L", 85, 85);
+    bendLeg(pose, "R", 85, 85);
+    bendArm(pose, "R", {0.3f, -0.8f, 0.5f}, math::forward, 30);
+    bendArm(pose, "L", {-0.3f, -0.8f, 0.5f}, math::forward, 30);
 }
 
 std::shared_ptr<const AnimatorController> fighterController() {
@@ -159,26 +158,6 @@ std::shared_ptr<const AnimatorController> fighterController() {
         return b.build();
     }();
     return controller;
-}
-
-SceneObject& makeArm(Scene& scene, SceneObject& body, const std::string& side, float x) {
-    SceneObject& arm = scene.createObject("Arm" + side, &body);
-    arm.transform().setLocalPosition({x, shoulderHeight, 0});
-    makeShape(scene, "Shoulder" + side, &arm, Shape::Sphere, {0, 0, 0}, Vec3{0.34f}, skin);
-    makeShape(scene, "Forearm" + side, &arm, Shape::Cube, {0, 0, guardReach * 0.5f},
-              {0.24f, 0.24f, guardReach}, skin);
-    SceneObject& fist = makeShape(scene, "Fist" + side, &arm, Shape::Sphere, {0, 0, guardReach},
-                                  Vec3{0.32f}, glove);
-    return fist;
-}
-
-SceneObject& makeLeg(Scene& scene, SceneObject& fighter, const std::string& side, float x) {
-    SceneObject& hip = scene.createObject("Leg" + side, &fighter);
-    hip.transform().setLocalPosition({x, 1.05f, 0});
-    makeShape(scene, "Thigh" + side, &hip, Shape::Cube, {0, -0.5f, 0}, {0.3f, 1.0f, 0.32f}, skin);
-    makeShape(scene, "Shoe" + side, &hip, Shape::Cube, {0, -1.0f, 0.08f}, {0.32f, 0.12f, 0.45f},
-              Color{0.1f, 0.1f, 0.1f, 1});
-    return hip;
 }
 
 // The stamina bar (with its trailing bar behind it) near the top of the screen.
@@ -228,26 +207,14 @@ SceneObject& buildTrainingFighter(Scene& scene, SceneObject& area) {
     SceneObject& fighter = scene.createObject("TrainingFighter", &area);
     fighter.transform().setLocalPosition({trainingFighterX, 0, 0});
     fighter.transform().setLocalEulerAngles({0, 90, 0});
-
-    SceneObject& body = scene.createObject("Body", &fighter);
-    SceneObject& torso = scene.createObject("Torso", &body);
-    torso.transform().setLocalPosition({0, 1.5f, 0});
-    torso.transform().setLocalScale({0.85f, 0.95f, 0.5f});
-    // The boy's body carries its trunks and then its skin, which the tired tint works on.
-    SkinnedMeshRenderer& torsoSkin = torso.addComponent<SkinnedMeshRenderer>(muscleMesh());
-    torsoSkin.setSharedMaterials(
-        {flatMaterial("FighterTrunks", trunks), flatMaterial("FighterSkin", skin)});
-    SceneObject& head =
-        makeShape(scene, "Head", &body, Shape::Sphere, {0, 2.25f, 0.02f}, Vec3{0.5f}, skin);
+    const CharacterModel model =
+        buildCharacter(scene, fighter, CharacterLook{}, FistMount::AimBone);
 
     // The punching volume has an object of its own, so nothing that looks for the renderers
     // behind colliders takes the glove for an obstacle.
-    SceneObject& hit = scene.createObject("FistHit", &makeArm(scene, body, "R", shoulderWidth));
+    SceneObject& hit = scene.createObject("FistHit", &model.fistR);
     hit.setTag("punch");
     hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
-    makeArm(scene, body, "L", -shoulderWidth);
-    makeLeg(scene, fighter, "R", 0.22f);
-    makeLeg(scene, fighter, "L", -0.22f);
 
     Animator& animator = fighter.addComponent<Animator>(fighterController());
     PlayerScript& player = fighter.addComponent<PlayerScript>();
@@ -255,8 +222,8 @@ SceneObject& buildTrainingFighter(Scene& scene, SceneObject& area) {
     player.isPlayerBoy = true;
     player.powerBarColor1 = Color{1, 0.8f, 0.2f, 1};
     player.powerBarColor2 = Color{1, 0.3f, 0.1f, 1};
-    player.boyforMat = {torsoSkin};
-    player.sweatingPart = makeSweat(scene, head);
+    player.boyforMat = model.tintedBodies();
+    player.sweatingPart = makeSweat(scene, model.head);
     player.playerAnim = {animator};
     makeBars(scene, area, player);
     return fighter;

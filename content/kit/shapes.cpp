@@ -69,16 +69,19 @@ std::shared_ptr<Mesh> sphere() {
     return mesh;
 }
 
+// The side is smooth; each cap has vertices of its own, so its rim stays sharp.
 std::shared_ptr<Mesh> cylinder() {
     constexpr int sectors = 12;
     std::vector<Vec3> p;
+    std::vector<Vec3> n;
     std::vector<std::uint32_t> idx;
     for (int s = 0; s <= sectors; ++s) {
         const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / sectors;
-        const float x = 0.5f * std::cos(theta);
-        const float z = 0.5f * std::sin(theta);
-        p.push_back({x, -0.5f, z});
-        p.push_back({x, 0.5f, z});
+        const Vec3 out{std::cos(theta), 0, std::sin(theta)};
+        p.push_back(Vec3(out.x * 0.5f, -0.5f, out.z * 0.5f));
+        p.push_back(Vec3(out.x * 0.5f, 0.5f, out.z * 0.5f));
+        n.push_back(out);
+        n.push_back(out);
     }
     for (int s = 0; s < sectors; ++s) {
         const auto a = static_cast<std::uint32_t>(2 * s);
@@ -86,27 +89,48 @@ std::shared_ptr<Mesh> cylinder() {
             idx.push_back(i);
         }
     }
-    const auto top = static_cast<std::uint32_t>(p.size());
-    p.push_back({0, 0.5f, 0});
-    const auto bottom = static_cast<std::uint32_t>(p.size());
-    p.push_back({0, -0.5f, 0});
-    for (int s = 0; s < sectors; ++s) {
-        const auto a = static_cast<std::uint32_t>(2 * s);
-        for (std::uint32_t i : {top, a + 3, a + 1, bottom, a, a + 2}) {
-            idx.push_back(i);
+    for (const float y : {0.5f, -0.5f}) {
+        const auto centre = static_cast<std::uint32_t>(p.size());
+        p.push_back({0, y, 0});
+        n.push_back({0, y * 2, 0});
+        for (int s = 0; s < sectors; ++s) {
+            const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / sectors;
+            p.push_back({0.5f * std::cos(theta), y, 0.5f * std::sin(theta)});
+            n.push_back({0, y * 2, 0});
+        }
+        for (int s = 0; s < sectors; ++s) {
+            const auto a = centre + 1 + static_cast<std::uint32_t>(s);
+            const auto b = centre + 1 + static_cast<std::uint32_t>((s + 1) % sectors);
+            // Seen from above the ring turns clockwise; from below, the other way.
+            const std::uint32_t first = y > 0 ? b : a;
+            const std::uint32_t second = y > 0 ? a : b;
+            for (std::uint32_t i : {centre, first, second}) {
+                idx.push_back(i);
+            }
         }
     }
     auto mesh = std::make_shared<Mesh>("Cylinder");
-    mesh->setVertices(std::move(p));
+    mesh->setVertices(std::move(p), std::move(n));
     mesh->setIndices(std::move(idx));
-    mesh->recalculateNormals();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> quad() {
+    std::vector<Vec3> p{{-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}};
+    std::vector<Vec2> uv;
+    for (const Vec3& corner : p) {
+        uv.push_back({corner.x + 0.5f, corner.z + 0.5f});
+    }
+    auto mesh = std::make_shared<Mesh>("Quad");
+    mesh->setVertices(std::move(p), std::vector<Vec3>(4, math::up), std::move(uv));
+    mesh->setIndices({0, 1, 2, 0, 2, 3});
     return mesh;
 }
 
 } // namespace
 
 std::shared_ptr<Mesh> unitMesh(Shape shape) {
-    static const std::shared_ptr<Mesh> meshes[] = {cube(), sphere(), cylinder()};
+    static const std::shared_ptr<Mesh> meshes[] = {cube(), sphere(), cylinder(), quad()};
     return meshes[static_cast<int>(shape)];
 }
 

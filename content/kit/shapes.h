@@ -15,7 +15,8 @@ class SceneObject;
 
 namespace brawn::content {
 
-enum class Shape { Cube, Sphere, Cylinder };
+// Quad is a flat square facing +y, with texture coordinates running 0 to 1 along x and z.
+enum class Shape { Cube, Sphere, Cylinder, Quad };
 
 // The unit mesh of a shape (1 across, centred), made once and shared.
 std::shared_ptr<Mesh> unitMesh(Shape shape);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/kit/shapes.h"
+#include "platform/core/math.h"
+
+namespace brawn {
+class Mesh;
+} // namespace brawn
+
+namespace brawn::content {
+
+// A point of a swept surface: `along` runs from 0 at the first ring to 1 at the last, `around`
+// from 0 to 1 once round the ring, starting at +x and turning toward +z.
+using Surface = std::function<Vec3(float along, float around)>;
+
+// Gathers the parts of one mesh, each in two states: at rest and at full flex (the same as
+// rest for a part that does not move). The built mesh has the rest shape, and when any part
+// moves, one blend shape that takes every part to its flexed state, normals included. Each
+// part is smoothed on its own, so parts meet with a crease, as separate pieces of a figure do.
+class MeshBuilder {
+public:
+    // A tube of `rings` rings of `sides` points; a ring whose points all meet closes the end.
+    void sweep(int rings, int sides, const Surface& rest, const Surface& flexed = {});
+    // A unit shape placed by `rest` (and by `flexed` at full flex).
+    void shape(Shape shape, const Mat4& rest);
+    void shape(Shape shape, const Mat4& rest, const Mat4& flexed);
+    // Leaves the normals out of the built mesh, so the renderer lights every face flat.
+    void faceted() { faceted_ = true; }
+
+    bool moves() const;
+    std::size_t vertexCount() const { return rest_.size(); }
+    std::size_t triangleCount() const { return indices_.size() / 3; }
+
+    // The mesh; its blend shape 0 is `shapeName` when a part moves.
+    std::shared_ptr<Mesh> build(const std::string& name,
+                                const std::string& shapeName = "Muscles") const;
+
+private:
+    void part(std::vector<Vec3> rest, std::vector<Vec3> flexed, std::vector<std::uint32_t> indices);
+
+    std::vector<Vec3> rest_;
+    std::vector<Vec3> flexed_;
+    std::vector<Vec3> restNormals_;
+    std::vector<Vec3> flexedNormals_;
+    std::vector<std::uint32_t> indices_;
+    bool faceted_ = false;
+};
+
+// The left-hand twin of a right-hand part: x turned over, faces and shapes with it.
+std::shared_ptr<Mesh> mirrored(const Mesh& mesh, const std::string& name);
+
+// A placement: translate, then rotate (degrees, as transforms turn), then scale.
+Mat4 placed(Vec3 position, Vec3 size, Vec3 degrees = Vec3(0));
+
+} // namespace brawn::content
