@@ -4,6 +4,12 @@
 
 namespace brawn::frontend {
 
+namespace {
+// Waking this much early keeps a display with working vsync from missing its refresh because
+// the pacer overslept; the rate stays the same, as each frame is due a period after the last.
+constexpr auto earlyWake = std::chrono::microseconds(1500);
+} // namespace
+
 FramePacer::FramePacer() : last_(Clock::now()), due_(last_) {}
 
 double FramePacer::frameTime() {
@@ -27,7 +33,7 @@ void FramePacer::waitForNextFrame(int framesPerSecond) {
         due_ = now;
         return;
     }
-    std::this_thread::sleep_until(due_);
+    std::this_thread::sleep_until(due_ - earlyWake);
 }
 
 void FramePacer::restart() {
