@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/character_model.h"
+#include "content/kit/materials.h"
 #include "content/kit/shapes.h"
-#include "content/kit/swelling_mesh.h"
 #include "content/kit/ui_kit.h"
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
@@ -16,10 +17,8 @@
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
-#include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -28,67 +27,45 @@ namespace brawn::content {
 
 namespace {
 
-// The boy's fist reaches 0.45 in guard and 1.15 in the punch, and the targets' volumes are
-// centred on his shoulder height of 1.8: the others' shoulders stay close to that height and
-// width, so their guard misses the targets and their punch lands as his does.
+// The roster's other characters, built as the boy is and posed by his animation. Their arms
+// are as long as his, so their guard misses the targets and their punch lands as his does.
 struct RosterLook {
-    std::string name;
-    Color skin;
-    Color trunks;
-    Color gloves;
-    // Fully transparent for a bald head.
-    Color hair;
-    float shoulderHeight;
-    float shoulderWidth;
-    Vec3 torso;
-    float torsoY;
-    float headSize;
-    float hipHeight;
-    // The torso's size at full muscle, as a factor of its own.
-    Vec3 swollen;
+    CharacterLook body;
     Color tired;
     int price;
 };
 
-constexpr Color bald{0, 0, 0, 0};
-
 const std::array<RosterLook, 2> extraCharacters{{
-    // Tall and lean, blue-skinned, in black trunks and white gloves.
-    {"Blue",
-     {0.33f, 0.52f, 0.95f, 1},
-     {0.1f, 0.1f, 0.12f, 1},
-     {0.95f, 0.95f, 0.95f, 1},
-     bald,
-     1.92f,
-     0.5f,
-     {0.72f, 1.1f, 0.45f},
-     1.55f,
-     0.46f,
-     1.15f,
-     {1.3f, 1.05f, 1.4f},
+    // Tall and lean, blue-skinned and bald, in black trunks with gold trim and white gloves.
+    {{.name = "Blue",
+      .skin = {0.33f, 0.52f, 0.95f, 1},
+      .trunks = palette::charcoal,
+      .trim = palette::gold,
+      .gloves = palette::snow,
+      .shoes = palette::charcoal,
+      .hair = palette::charcoal,
+      .hairStyle = HairStyle::Bald,
+      .bulk = 0.9f,
+      .height = 1.08f},
      {0.9f, 0.35f, 0.5f, 1},
      1000},
-    // Short and stocky, orange-skinned with red hair, in green trunks and black gloves.
-    {"Orange",
-     {0.98f, 0.6f, 0.25f, 1},
-     {0.15f, 0.55f, 0.25f, 1},
-     {0.12f, 0.12f, 0.12f, 1},
-     {0.6f, 0.15f, 0.05f, 1},
-     1.72f,
-     0.64f,
-     {1.05f, 0.85f, 0.6f},
-     1.38f,
-     0.56f,
-     0.98f,
-     {1.35f, 1.1f, 1.3f},
+    // Short and stocky, orange-skinned with a red mohawk and a beard, in green trunks and
+    // black gloves.
+    {{.name = "Orange",
+      .skin = {0.98f, 0.6f, 0.25f, 1},
+      .trunks = palette::emerald,
+      .trim = palette::snow,
+      .gloves = palette::charcoal,
+      .shoes = palette::charcoal,
+      .hair = {0.6f, 0.15f, 0.05f, 1},
+      .hairStyle = HairStyle::Mohawk,
+      .beard = true,
+      .scowl = true,
+      .bulk = 1.2f,
+      .height = 0.94f},
      {1.0f, 0.25f, 0.2f, 1},
      2500},
 }};
-
-// The boy's own look, for his button: bald, in blue trunks.
-constexpr Color boySkin{0.93f, 0.72f, 0.56f, 1};
-constexpr Color boyTrunks{0.15f, 0.25f, 0.75f, 1};
-constexpr float guardReach = 0.45f;
 
 // Where the panel stands: a column on the right edge, clear of the middle of the screen.
 constexpr float buttonSize = 170;
@@ -99,120 +76,40 @@ struct Character {
     SceneObject& model;
     Animator& animator;
     ParticleEffect& sweat;
-    std::vector<Ref<SkinnedMeshRenderer>> skin;
-    std::vector<Ref<SkinnedMeshRenderer>> muscles;
+    // The torso alone: the model passes its tint and its muscles on to the other skin parts.
+    std::vector<Ref<SkinnedMeshRenderer>> torso;
 };
 
-// White over a texture of the skin's colour, so the tired tint can move it and come back.
-std::shared_ptr<Material> tintableSkin(const RosterLook& look) {
-    auto texture = std::make_shared<Texture>(look.name + "Skin", 1, 1);
-    texture->fill(look.skin);
-    auto material = std::make_shared<Material>(look.name + "Skin");
-    material->setMainTexture(std::move(texture));
-    return material;
+ParticleEffect& sweatOn(Scene& scene, SceneObject& head) {
+    SceneObject& drops = scene.createObject("Sweat", &head);
+    drops.transform().setLocalPosition({0, 0.4f, 0});
+    drops.transform().setLocalEulerAngles({-90, 0, 0});
+    ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
+    sweat.playOnActivate = false;
+    sweat.rate = 12;
+    sweat.startColor = Color{0.6f, 0.8f, 1, 0.9f};
+    sweat.startSize = 0.07f;
+    sweat.startLifetime = 0.6f;
+    sweat.startSpeed = 1.5f;
+    sweat.gravityModifier = 0.6f;
+    sweat.spreadAngle = 60;
+    sweat.material = flatMaterial("Sweat", sweat.startColor);
+    return sweat;
 }
 
-SceneObject& place(Scene& scene, const std::string& name, SceneObject& parent, Vec3 position,
-                   Vec3 size) {
-    SceneObject& o = scene.createObject(name, &parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(size);
-    return o;
+// A character under the fighter, hidden until the roster shows it, with a punching volume of
+// its own on the right fist, as the boy's.
+Character buildCharacterModel(Scene& scene, SceneObject& fighter, const CharacterLook& look,
+                              const Animator& poses) {
+    SceneObject& root = scene.createObject(look.name + "Model", &fighter, false);
+    const CharacterModel model = buildCharacter(scene, root, look, FistMount::AimBone);
+    SceneObject& hit = scene.createObject("FistHit", &model.fistR);
+    hit.setTag("punch");
+    hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
+    ParticleEffect& sweat = sweatOn(scene, model.head);
+    Animator& animator = root.addComponent<Animator>(poses.controller());
+    return {root, animator, sweat, {Ref<SkinnedMeshRenderer>(model.torso)}};
 }
-
-class CharacterBuilder {
-public:
-    CharacterBuilder(Scene& scene, const RosterLook& look)
-        : scene_(scene), look_(look), skin_(tintableSkin(look)) {}
-
-    Character build(SceneObject& fighter, const Animator& poses) {
-        SceneObject& model = scene_.createObject(look_.name + "Model", &fighter, false);
-        SceneObject& body = scene_.createObject("Body", &model);
-        SkinnedMeshRenderer& torso = skinPart(
-            "Torso", body, swellingMesh(look_.name + "Torso", Shape::Cube, Vec3(1), look_.swollen),
-            {0, look_.torsoY, 0}, look_.torso);
-        muscles_.emplace_back(torso);
-        const float torsoBottom = look_.torsoY - look_.torso.y * 0.5f;
-        makeShape(scene_, "Trunks", &body, Shape::Cube, {0, torsoBottom + 0.02f, 0},
-                  {look_.torso.x * 1.08f, 0.4f, look_.torso.z * 1.12f}, look_.trunks);
-        const float headY = look_.torsoY + look_.torso.y * 0.5f + look_.headSize * 0.45f;
-        SceneObject& head =
-            skinPart("Head", body, unitMesh(Shape::Sphere), {0, headY, 0.02f}, Vec3(look_.headSize))
-                .object();
-        if (look_.hair.a > 0) {
-            makeShape(scene_, "Hair", &head, Shape::Sphere, {0, 0.3f, -0.05f}, {1.02f, 0.5f, 1.0f},
-                      look_.hair);
-        }
-        SceneObject& fist = arm(body, "R", look_.shoulderWidth);
-        // The punching volume has an object of its own, as the boy's does.
-        SceneObject& hit = scene_.createObject("FistHit", &fist);
-        hit.setTag("punch");
-        hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
-        arm(body, "L", -look_.shoulderWidth);
-        leg(model, "R", 0.24f);
-        leg(model, "L", -0.24f);
-        ParticleEffect& sweat = sweatOn(head);
-        Animator& animator = model.addComponent<Animator>(poses.controller());
-        return {model, animator, sweat, skinParts_, muscles_};
-    }
-
-private:
-    SkinnedMeshRenderer& skinPart(const std::string& name, SceneObject& parent,
-                                  std::shared_ptr<Mesh> mesh, Vec3 position, Vec3 size) {
-        SceneObject& o = place(scene_, name, parent, position, size);
-        SkinnedMeshRenderer& renderer = o.addComponent<SkinnedMeshRenderer>(std::move(mesh));
-        renderer.setSharedMaterial(skin_);
-        skinParts_.emplace_back(renderer);
-        return renderer;
-    }
-
-    // The shoulder swells with the torso; returns the fist.
-    SceneObject& arm(SceneObject& body, const std::string& side, float x) {
-        SceneObject& arm = scene_.createObject("Arm" + side, &body);
-        arm.transform().setLocalPosition({x, look_.shoulderHeight, 0});
-        muscles_.emplace_back(
-            skinPart("Shoulder" + side, arm,
-                     swellingMesh(look_.name + "Shoulder", Shape::Sphere, Vec3(1), Vec3(1.45f)),
-                     {0, 0, 0}, Vec3(0.36f)));
-        skinPart("Forearm" + side, arm, unitMesh(Shape::Cube), {0, 0, guardReach * 0.5f},
-                 {0.24f, 0.24f, guardReach});
-        return makeShape(scene_, "Fist" + side, &arm, Shape::Sphere, {0, 0, guardReach},
-                         Vec3(0.32f), look_.gloves);
-    }
-
-    void leg(SceneObject& model, const std::string& side, float x) {
-        SceneObject& hip = scene_.createObject("Leg" + side, &model);
-        const float h = look_.hipHeight;
-        hip.transform().setLocalPosition({x * look_.torso.x / 0.85f, h, 0});
-        skinPart("Thigh" + side, hip, unitMesh(Shape::Cube), {0, -h * 0.5f, 0},
-                 {0.3f, h - 0.05f, 0.32f});
-        makeShape(scene_, "Shoe" + side, &hip, Shape::Cube, {0, -h + 0.05f, 0.08f},
-                  {0.32f, 0.12f, 0.45f}, look_.trunks);
-    }
-
-    ParticleEffect& sweatOn(SceneObject& head) {
-        SceneObject& drops = scene_.createObject("Sweat", &head);
-        drops.transform().setLocalPosition({0, 0.8f, 0});
-        drops.transform().setLocalEulerAngles({-90, 0, 0});
-        ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
-        sweat.playOnActivate = false;
-        sweat.rate = 12;
-        sweat.startColor = Color{0.6f, 0.8f, 1, 0.9f};
-        sweat.startSize = 0.07f;
-        sweat.startLifetime = 0.6f;
-        sweat.startSpeed = 1.5f;
-        sweat.gravityModifier = 0.6f;
-        sweat.spreadAngle = 60;
-        sweat.material = flatMaterial("Sweat", sweat.startColor);
-        return sweat;
-    }
-
-    Scene& scene_;
-    const RosterLook& look_;
-    std::shared_ptr<Material> skin_;
-    std::vector<Ref<SkinnedMeshRenderer>> skinParts_;
-    std::vector<Ref<SkinnedMeshRenderer>> muscles_;
-};
 
 // Everything the training fighter's builder hung under the fighter becomes the boy's model,
 // so the roster can hide him while another character trains.
@@ -248,15 +145,9 @@ ParticleEffect& unlockBurst(Scene& scene, SceneObject& area, SceneObject& fighte
     return burst;
 }
 
-struct ButtonLook {
-    Color skin;
-    Color trunks;
-    Color hair;
-};
-
 // A character's button: a likeness of head and trunks, and (for those that are sold) its
 // price below, with a coin.
-Button& characterButton(Scene& scene, SceneObject& panel, int index, const ButtonLook& look,
+Button& characterButton(Scene& scene, SceneObject& panel, int index, const CharacterLook& look,
                         Ref<ChangeCharUiYesBtn> chooser, CharacterPanel& out, int price) {
     const std::string name = "Character" + std::to_string(index);
     const UiRect rect = UiRect::at(
@@ -268,7 +159,7 @@ Button& characterButton(Scene& scene, SceneObject& panel, int index, const Butto
                 roundedSprite({120, 44}), look.trunks);
     makePicture(scene, name + "Head", o, UiRect::at({0.5f, 0.5f}, {0, 18}, {96, 96}), discSprite(),
                 look.skin);
-    if (look.hair.a > 0) {
+    if (look.hairStyle != HairStyle::Bald) {
         makePicture(scene, name + "Hair", o, UiRect::at({0.5f, 0.5f}, {0, 54}, {92, 34}),
                     roundedSprite({92, 34}), look.hair);
     }
@@ -343,10 +234,10 @@ CharacterPanel buildCharacterRoster(Scene& scene, SceneObject& area, SceneObject
     }
     for (std::size_t i = 0; i < extraCharacters.size(); ++i) {
         const RosterLook& look = extraCharacters[i];
-        Character c = CharacterBuilder(scene, look).build(fighter, boyAnimator);
+        const Character c = buildCharacterModel(scene, fighter, look.body, boyAnimator);
         addCharacter(c.model, c.animator, look.tired, &c.sweat);
-        (i == 0 ? roster.BlueforMat : roster.OrangeforMat) = c.skin;
-        (i == 0 ? roster.blendShapesBlue : roster.blendShapesOrange) = c.muscles;
+        (i == 0 ? roster.BlueforMat : roster.OrangeforMat) = c.torso;
+        (i == 0 ? roster.blendShapesBlue : roster.blendShapesOrange) = c.torso;
     }
     roster.blastpart = unlockBurst(scene, area, fighter);
 
@@ -361,15 +252,13 @@ CharacterPanel buildCharacterRoster(Scene& scene, SceneObject& area, SceneObject
                                 .transform();
     CharacterPanel out;
     Ref<ChangeCharUiYesBtn> choose(chooser);
-    const std::array<ButtonLook, 3> buttonLooks{{
-        {boySkin, boyTrunks, bald},
-        {extraCharacters[0].skin, extraCharacters[0].trunks, extraCharacters[0].hair},
-        {extraCharacters[1].skin, extraCharacters[1].trunks, extraCharacters[1].hair},
-    }};
+    const CharacterLook boyLook{};
+    const std::array<const CharacterLook*, 3> buttonLooks{&boyLook, &extraCharacters[0].body,
+                                                          &extraCharacters[1].body};
     for (int i = 0; i < 3; ++i) {
         const int price = i == 0 ? 0 : extraCharacters[static_cast<std::size_t>(i - 1)].price;
         chooser.allBtns.emplace_back(characterButton(scene, panel, i,
-                                                     buttonLooks[static_cast<std::size_t>(i)],
+                                                     *buttonLooks[static_cast<std::size_t>(i)],
                                                      choose, out, price)
                                          .transform());
     }
