@@ -1,39 +1,44 @@
 #pragma once
 
-#include "frontend/gl/shader_program.h"
+#include <array>
+#include <memory>
+
+#include "frontend/render/scene_lighting.h"
 #include "platform/core/math.h"
 
 namespace brawn::frontend {
 
-struct SceneLighting;
-
 // The default surface look: the material's colour times its main texture, lit by the
-// directional lights (diffuse with a soft highlight) over a sky-to-ground ambient. Meshes
-// without normals are shaded flat per face; unlit materials show their colour as it is.
+// directional lights (diffuse with a soft highlight) over a sky-to-ground ambient. Meshes with
+// normals are lit at their vertices, meshes without are shaded flat per face, and unlit
+// materials show their colour as it is. Each combination is a program of its own, made on first
+// use: a software renderer pays for both sides of a branch, so the shaders have none.
 class LitShader {
 public:
     LitShader();
+    ~LitShader();
+    LitShader(const LitShader&) = delete;
+    LitShader& operator=(const LitShader&) = delete;
 
     // Once per camera, before its meshes.
     void beginView(const Mat4& viewProjection, Vec3 cameraPosition, const SceneLighting& lighting);
-    // Once per mesh; the main texture is bound to unit 0 by the caller.
-    void setObject(const Mat4& model, Color color, bool hasNormals, bool lit);
+    // Once per mesh, picking the program; a main texture (`textured`) is bound to unit 0 by the
+    // caller.
+    void setObject(const Mat4& model, Color color, bool hasNormals, bool lit, bool textured);
 
 private:
-    ShaderProgram program_;
-    GLint viewProjection_;
-    GLint model_;
-    GLint normalMatrix_;
-    GLint color_;
-    GLint hasNormals_;
-    GLint lit_;
-    GLint cameraPosition_;
-    GLint lightCount_;
-    GLint lightDirections_;
-    GLint lightColors_;
-    GLint ambientSky_;
-    GLint ambientGround_;
-    GLint mainTexture_;
+    struct Program;
+    static constexpr int variants = 8;
+
+    Program& program(int variant);
+
+    std::array<std::unique_ptr<Program>, variants> programs_;
+    Mat4 viewProjection_{1};
+    Vec3 cameraPosition_{0};
+    SceneLighting lighting_;
+    // Goes up with every view, so each program takes the view when it is next used.
+    unsigned viewSerial_ = 0;
+    Program* current_ = nullptr;
 };
 
 } // namespace brawn::frontend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -33,22 +34,27 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(
-precision highp float;
+// Textured particles and soft dots are programs of their own: a software renderer pays for
+// both sides of a branch.
+constexpr const char* fragmentBody = R"(
 in vec2 vCorner;
 in vec4 vColor;
-uniform bool uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (uTextured) {
-        fragColor = vColor * texture(uTexture, vCorner);
-    } else {
-        float d = length(vCorner * 2.0 - 1.0);
-        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
-    }
+#ifdef TEXTURED
+    fragColor = vColor * texture(uTexture, vCorner);
+#else
+    float d = length(vCorner * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+#endif
 }
 )";
+
+std::string fragmentSource(bool textured) {
+    return std::string(textured ? "#define TEXTURED\n" : "") + "precision highp float;\n" +
+           fragmentBody;
+}
 
 float fade(const Particle& p) {
     if (p.lifetime <= 0) {
@@ -63,10 +69,15 @@ Color times(Color a, Color b) {
 
 } // namespace
 
-ParticlePainter::ParticlePainter()
-    : program_("particles", vertexSource, fragmentSource),
-      viewProjection_(program_.uniform("uViewProjection")),
-      textured_(program_.uniform("uTextured")), texture_(program_.uniform("uTexture")) {
+ParticlePainter::Program::Program(bool textured)
+    : program(textured ? "textured particles" : "particles", vertexSource,
+              fragmentSource(textured)),
+      viewProjection(program.uniform("uViewProjection")) {
+    program.use();
+    glUniform1i(program.uniform("uTexture"), 0);
+}
+
+ParticlePainter::ParticlePainter() : dots_(false), textured_(true) {
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -103,9 +114,10 @@ void ParticlePainter::draw(const std::vector<const ParticleEffect*>& effects, co
     std::sort(order.begin(), order.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    program_.use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(texture_, 0);
+    for (const Program* p : {&dots_, &textured_}) {
+        p->program.use();
+        glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -139,7 +151,7 @@ void ParticlePainter::draw(const std::vector<const ParticleEffect*>& effects, co
             scratch_.insert(scratch_.end(), {a, b, d, a, d, e});
         }
         glBindTexture(GL_TEXTURE_2D, textures.get(texture));
-        glUniform1i(textured_, texture && texture->hasPixels() ? 1 : 0);
+        (texture && texture->hasPixels() ? textured_ : dots_).program.use();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Vertex)),
                      scratch_.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size()));

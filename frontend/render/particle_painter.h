@@ -33,12 +33,16 @@ private:
         Color color;
     };
 
-    ShaderProgram program_;
+    struct Program {
+        explicit Program(bool textured);
+        ShaderProgram program;
+        GLint viewProjection;
+    };
+
+    Program dots_;
+    Program textured_;
     GlVertexArray vertexArray_;
     GlBuffer vertices_;
-    GLint viewProjection_;
-    GLint textured_;
-    GLint texture_;
     std::vector<Vertex> scratch_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture.h"
 
 namespace brawn::frontend {
 
@@ -37,9 +38,6 @@ void SceneRenderer::draw(Scene& scene, const RenderSettings& settings) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (cameras.empty()) {
         return;
     }
@@ -71,20 +69,12 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
     const Mat4 projection = camera.projectionMatrix();
     const Mat4 viewProjection = projection * view;
 
-    switch (camera.clearMode) {
-    case Camera::ClearMode::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        sky_.draw(projection, view, lighting);
-        break;
-    case Camera::ClearMode::SolidColor: {
+    if (camera.clearMode == Camera::ClearMode::SolidColor) {
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    }
-    case Camera::ClearMode::DepthOnly:
+    } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-        break;
     }
 
     const Vec3 eye = camera.transform().position();
@@ -109,6 +99,11 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
     lit_.beginView(viewProjection, eye, lighting);
     for (const Draw& d : opaque_) {
         drawMesh(*d.renderer);
+    }
+    if (camera.clearMode == Camera::ClearMode::Skybox) {
+        // After the opaque meshes, so only the sky that shows is painted.
+        sky_.draw(projection, view, lighting);
+        lit_.beginView(viewProjection, eye, lighting);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -140,10 +135,11 @@ void SceneRenderer::drawMesh(const Renderer& renderer) {
                              ? meshes_.skinned(*skinned)
                              : meshes_.rigid(renderer.mesh());
     const std::shared_ptr<Material> material = renderer.sharedMaterial();
+    const std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
     glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(material ? material->mainTexture() : nullptr));
+    glBindTexture(GL_TEXTURE_2D, textures_.get(texture));
     lit_.setObject(model, material ? material->color() : Color::white(), gpu.hasNormals(),
-                   !material || !isUnlit(*material));
+                   !material || !isUnlit(*material), texture && texture->hasPixels());
     gpu.draw();
 }
 

@@ -20,10 +20,11 @@ namespace brawn::frontend {
 struct SceneLighting;
 class TextureCache;
 
-// Draws the scene as its cameras see it, into the current viewport: per camera the sky or
-// clear colour, the opaque meshes, the see-through ones (a faded colour, or a texture with clear
-// parts) from the back forward, then the particles. The cameras' matrices are used as they stand
-// (left-handed, into GL clip space), so front faces wind clockwise; mirrored objects flip that.
+// Draws the scene as its cameras see it, into the current viewport: per camera the clear colour,
+// the opaque meshes near to far, the sky where they left room, the see-through ones (a faded
+// colour, or a texture with clear parts) from the back forward, then the particles. The cameras'
+// matrices are used as they stand (left-handed, into GL clip space), so front faces wind clockwise;
+// mirrored objects flip that.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);

@@ -9,7 +9,8 @@ namespace brawn::frontend {
 struct SceneLighting;
 
 // Paints the sky behind a camera's view: a gradient from the horizon colour to the overhead
-// colour by how far up each pixel looks, and a darker band below the horizon.
+// colour by how far up each pixel looks, and a darker band below the horizon. It lies on the
+// far plane, so painted after the opaque meshes it fills only the pixels they left.
 class SkyPainter {
 public:
     SkyPainter();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace brawn::frontend {
 
@@ -33,9 +34,10 @@ void main() {
 }
 )";
 
-// vShape: corner radius, radial fill (negative for none), glyph flag.
-constexpr const char* fragmentSource = R"(
-precision highp float;
+// vShape: corner radius, radial fill, glyph flag. A software renderer pays for both sides of a
+// branch, so the shapes are selected rather than branched to, and radial fills, the one costly
+// shape, have a program of their own.
+constexpr const char* fragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -47,23 +49,24 @@ void main() {
     vec4 t = texture(uTexture, vUv);
     vec4 c = vShape.z > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
     float radius = vShape.x;
-    if (radius > 0.0) {
-        vec2 q = abs(vLocal) - (vHalfSize - vec2(radius));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    vec2 q = abs(vLocal) - (vHalfSize - vec2(radius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    c.a *= radius > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
+#ifdef RADIAL
+    float angle = atan(vLocal.x, vLocal.y);
+    angle += angle < 0.0 ? 6.28318531 : 0.0;
+    if (angle > vShape.y * 6.28318531) {
+        discard;
     }
-    if (vShape.y >= 0.0) {
-        float angle = atan(vLocal.x, vLocal.y);
-        if (angle < 0.0) {
-            angle += 6.28318531;
-        }
-        if (angle > vShape.y * 6.28318531) {
-            discard;
-        }
-    }
+#endif
     fragColor = c;
 }
 )";
+
+std::string fragmentSource(bool radial) {
+    return std::string(radial ? "#define RADIAL\n" : "") + "precision highp float;\n" +
+           fragmentBody;
+}
 
 void attribute(GLuint index, GLint components, std::size_t offset, GLsizei stride) {
     glEnableVertexAttribArray(index);
@@ -73,9 +76,11 @@ void attribute(GLuint index, GLint components, std::size_t offset, GLsizei strid
 
 } // namespace
 
-UiBatch::UiBatch()
-    : program_("interface", vertexSource, fragmentSource),
-      screenSize_(program_.uniform("uScreenSize")), texture_(program_.uniform("uTexture")) {
+UiBatch::Program::Program(bool radial)
+    : program(radial ? "radial interface" : "interface", vertexSource, fragmentSource(radial)),
+      screenSize(program.uniform("uScreenSize")), texture(program.uniform("uTexture")) {}
+
+UiBatch::UiBatch() : plain_(false), radial_(true) {
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -106,9 +111,12 @@ void UiBatch::begin(PixelSize screen) {
 }
 
 void UiBatch::add(const UiQuad& quad, GLuint texture) {
-    if (texture != currentTexture_ || vertices_.size() >= maxQuads * 4) {
+    const bool radial = quad.radialFill >= 0;
+    if (texture != currentTexture_ || radial != currentRadial_ ||
+        vertices_.size() >= maxQuads * 4) {
         flush();
         currentTexture_ = texture;
+        currentRadial_ = radial;
     }
     const Vec2 h = quad.halfSize;
     const std::array<Vec2, 4> local{Vec2(-h.x, -h.y), Vec2(h.x, -h.y), Vec2(h.x, h.y),
@@ -123,9 +131,11 @@ void UiBatch::flush() {
     if (vertices_.empty()) {
         return;
     }
-    program_.use();
-    glUniform2f(screenSize_, static_cast<float>(screen_.width), static_cast<float>(screen_.height));
-    glUniform1i(texture_, 0);
+    const Program& p = currentRadial_ ? radial_ : plain_;
+    p.program.use();
+    glUniform2f(p.screenSize, static_cast<float>(screen_.width),
+                static_cast<float>(screen_.height));
+    glUniform1i(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, currentTexture_);
     glDisable(GL_DEPTH_TEST);

@@ -27,15 +27,16 @@ struct UiQuad {
     bool glyph = false;
 };
 
-// Collects the interface's quads and draws them in as few calls as the textures allow, in
-// the order given, blended over what is already drawn.
+// Collects the interface's quads and draws them in as few calls as their textures (and radial
+// fills, which have a program of their own) allow, in the order given, blended over what is
+// already drawn.
 class UiBatch {
 public:
     UiBatch();
 
     // Starts a frame for a screen of this size.
     void begin(PixelSize screen);
-    // A change of texture first draws what came before.
+    // A change of texture, or to or from a radial fill, first draws what came before.
     void add(const UiQuad& quad, GLuint texture);
     void flush();
 
@@ -51,14 +52,21 @@ private:
         float glyph;
     };
 
-    ShaderProgram program_;
+    struct Program {
+        explicit Program(bool radial);
+        ShaderProgram program;
+        GLint screenSize;
+        GLint texture;
+    };
+
+    Program plain_;
+    Program radial_;
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
-    GLint screenSize_;
-    GLint texture_;
     std::vector<Vertex> vertices_;
     GLuint currentTexture_ = 0;
+    bool currentRadial_ = false;
     PixelSize screen_;
 };
 
