@@ -5,8 +5,14 @@
 #include <numbers>
 #include <string>
 
+#include "content/areas/arena_backdrops.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/sections.h"
 #include "content/kit/shapes.h"
+#include "content/kit/swatches.h"
 #include "content/kit/swelling_mesh.h"
+#include "content/kit/texture_painter.h"
 #include "game/fight/audiance_animation.h"
 #include "game/fight/blend_shape_set.h"
 #include "game/fight/character_animation_play.h"
@@ -15,6 +21,8 @@
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace brawn::content {
@@ -40,6 +48,9 @@ constexpr std::array<Color, 4> skins{{{0.96f, 0.8f, 0.66f, 1},
                                       {0.55f, 0.38f, 0.26f, 1},
                                       {0.36f, 0.24f, 0.16f, 1}}};
 constexpr Color standColor{0.22f, 0.2f, 0.26f, 1};
+// The boards in front of the first row, tall enough to hide the figures' waists.
+constexpr float barrierHeight = 0.55f;
+constexpr float barrierZ = firstRowZ - 0.45f;
 constexpr Color fighterSkin{0.93f, 0.72f, 0.56f, 1};
 
 // Every pose writes every bone, so nothing is left over from the state before.
@@ -111,23 +122,104 @@ SceneObject& bone(Scene& scene, const std::string& name, SceneObject& parent, Ve
     return b;
 }
 
+enum class Hair { Short, Long, Cap, Bald };
+
+struct FigureLook {
+    float height;
+    Color shirt;
+    Color skin;
+    Color hair;
+    Hair style;
+};
+
+constexpr std::array<Color, 4> hairs{
+    {palette::chestnut, palette::ink, palette::blonde, {0.55f, 0.22f, 0.1f, 1}}};
+
+void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
+    b.paint(paint.of(look.skin));
+    b.shape(Shape::Cylinder, placed({0, 1.0f, 0}, {0.16f, 0.16f, 0.16f}));
+    b.shape(Shape::Sphere, placed({0, 1.21f, 0.01f}, {0.38f, 0.44f, 0.4f}));
+    b.shape(Shape::Sphere, placed({0, 1.18f, 0.2f}, {0.07f, 0.08f, 0.07f}));
+    b.paint(paint.of(palette::ink));
+    for (float side : {-1.0f, 1.0f}) {
+        b.shape(Shape::Sphere, placed({side * 0.075f, 1.25f, 0.17f}, {0.05f, 0.07f, 0.04f}));
+    }
+    b.shape(Shape::Cube, placed({0, 1.09f, 0.175f}, {0.1f, 0.025f, 0.03f}));
+    b.paint(paint.of(look.hair));
+    switch (look.style) {
+    case Hair::Short:
+        b.shape(Shape::Sphere, placed({0, 1.3f, -0.02f}, {0.41f, 0.32f, 0.43f}, {-15, 0, 0}));
+        break;
+    case Hair::Long:
+        b.shape(Shape::Sphere, placed({0, 1.28f, -0.03f}, {0.42f, 0.36f, 0.44f}, {-15, 0, 0}));
+        b.shape(Shape::Sphere, placed({0, 1.08f, -0.1f}, {0.4f, 0.42f, 0.26f}));
+        break;
+    case Hair::Cap:
+        b.paint(paint.of(shade(look.shirt, 0.75f)));
+        b.shape(Shape::Sphere, placed({0, 1.33f, -0.01f}, {0.41f, 0.26f, 0.43f}));
+        b.shape(Shape::Cube, placed({0, 1.3f, 0.2f}, {0.3f, 0.03f, 0.2f}, {-8, 0, 0}));
+        break;
+    case Hair::Bald:
+        break;
+    }
+}
+
 // A spectator from the waist up, facing the ring: "Figure" carries the body and the arms
-// hang from "ArmL" and "ArmR", the bones the crowd's poses move.
-SceneObject& buildFigure(Scene& scene, SceneObject& parent, const std::string& name, Vec3 position,
-                         float height, Color shirt, Color skin) {
+// hang from "ArmL" and "ArmR", the bones the crowd's poses move. The body and head are one
+// mesh, each arm another, all painted from the crowd's palette.
+SceneObject& buildFigure(Scene& scene, SceneObject& parent, Swatches& paint,
+                         const std::string& name, Vec3 position, const FigureLook& look) {
     SceneObject& member = scene.createObject(name, &parent);
     member.transform().setLocalPosition(position);
     member.transform().setLocalEulerAngles({0, 180, 0});
     SceneObject& figure = bone(scene, "Figure", member, {0, 0, 0});
-    figure.transform().setLocalScale(Vec3(height));
-    makeShape(scene, "Body", &figure, Shape::Cylinder, {0, 0.55f, 0}, {0.5f, 0.8f, 0.4f}, shirt);
-    makeShape(scene, "Head", &figure, Shape::Sphere, {0, 1.2f, 0}, Vec3(0.42f), skin);
+    figure.transform().setLocalScale(Vec3(look.height));
+    MeshBuilder body;
+    body.paint(paint.of(look.shirt));
+    body.sweep(9, 10,
+               lathe({{0.98f, 0, 0},
+                      {0.96f, 0.14f, 0.12f},
+                      {0.9f, 0.27f, 0.16f},
+                      {0.75f, 0.27f, 0.18f, 0, 0.03f},
+                      {0.5f, 0.23f, 0.16f},
+                      {0.2f, 0.22f, 0.15f},
+                      {0.1f, 0, 0}},
+                     2.3f));
+    head(body, paint, look);
+    scene.createObject("Body", &figure)
+        .addComponent<MeshRenderer>(body.build(name + "Body"), paint.material());
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject& arm = bone(scene, side < 0 ? "ArmL" : "ArmR", figure, {side * 0.32f, 0.9f, 0});
-        makeShape(scene, side < 0 ? "HandL" : "HandR", &arm, Shape::Cube, {0, -0.28f, 0},
-                  {0.14f, 0.55f, 0.14f}, skin);
+        SceneObject& arm = bone(scene, side < 0 ? "ArmL" : "ArmR", figure, {side * 0.3f, 0.88f, 0});
+        MeshBuilder limb;
+        limb.paint(paint.of(look.shirt));
+        limb.sweep(5, 8,
+                   lathe({{0.08f, 0, 0},
+                          {0.05f, 0.08f, 0.08f},
+                          {-0.15f, 0.075f, 0.075f},
+                          {-0.22f, 0.065f, 0.065f},
+                          {-0.23f, 0, 0}}));
+        limb.paint(paint.of(look.skin));
+        limb.shape(Shape::Cylinder, placed({0, -0.36f, 0}, {0.09f, 0.3f, 0.09f}));
+        limb.shape(Shape::Sphere, placed({0, -0.55f, 0.01f}, {0.12f, 0.14f, 0.12f}));
+        scene.createObject(side < 0 ? "HandL" : "HandR", &arm)
+            .addComponent<MeshRenderer>(limb.build(name + "Arm"), paint.material());
     }
     return member;
+}
+
+// Boards along the front of the crowd, striped in the crowd's colours; they hide the legs.
+void buildBarrier(Scene& scene, SceneObject& crowd, int levelIndex) {
+    const Color a = shirts[static_cast<std::size_t>(levelIndex % shirts.size())];
+    const Color b = shirts[static_cast<std::size_t>((levelIndex + 2) % shirts.size())];
+    SceneObject& boards =
+        makeShape(scene, "CrowdBarrier", &crowd, Shape::Cube, {0, barrierHeight * 0.5f, barrierZ},
+                  {2 * crowdHalfWidth + 2.4f, barrierHeight, 0.12f}, Color::white());
+    boards.getComponent<MeshRenderer>()->sharedMaterial()->setMainTexture(
+        paintTexture("CrowdBarrier" + std::to_string(levelIndex), 64, 16, [a, b](Vec2 p) {
+            const bool band = std::fmod(p.x * 6, 1.0f) < 0.5f;
+            const bool trim = p.y > 0.85f || p.y < 0.12f;
+            return trim ? palette::snow : (band ? a : b);
+        }));
 }
 
 // A cut-out of the fighter held over the fan's head; its muscles follow the stored size of
@@ -152,8 +244,9 @@ void buildCutout(Scene& scene, SceneObject& fan) {
     }
 }
 
-void buildDancer(Scene& scene, SceneObject& crowd, Vec3 position, Color shirt) {
-    SceneObject& dancer = buildFigure(scene, crowd, "DancingFan", position, 1.05f, shirt, skins[1]);
+void buildDancer(Scene& scene, SceneObject& crowd, Swatches& paint, Vec3 position, Color shirt) {
+    SceneObject& dancer = buildFigure(scene, crowd, paint, "DancingFan", position,
+                                      {1.05f, shirt, skins[1], hairs[2], Hair::Long});
     Animator& anim = dancer.addComponent<Animator>(dancerController());
     CharacterAnimationPlay& play = dancer.addComponent<CharacterAnimationPlay>();
     play.anim = anim;
@@ -166,6 +259,9 @@ void buildDancer(Scene& scene, SceneObject& crowd, Vec3 position, Color shirt) {
 
 void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
     SceneObject& crowd = scene.createObject("Crowd", &level);
+    crowd.transform().setLocalPosition({0, -ringRaise, 0});
+    Swatches paint("CrowdPaint");
+    buildBarrier(scene, crowd, levelIndex);
     // Later levels draw a bigger crowd.
     const int rows = levelIndex < 3 ? 1 : 2;
     const int perRow = 5 + levelIndex % 3;
@@ -182,11 +278,14 @@ void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
             const float x =
                 -crowdHalfWidth + 2 * crowdHalfWidth * across + (row % 2 == 0 ? 0.0f : 0.25f);
             const int look = n * 7 + levelIndex * 3;
-            const float height = 0.88f + 0.08f * static_cast<float>(look % 4);
-            SceneObject& member = buildFigure(
-                scene, crowd, "CrowdMember" + std::to_string(n + 1), {x, rise, z}, height,
+            const FigureLook figure{
+                0.88f + 0.08f * static_cast<float>(look % 4),
                 shirts[static_cast<std::size_t>((n + 2 * levelIndex) % shirts.size())],
-                skins[static_cast<std::size_t>(look % skins.size())]);
+                skins[static_cast<std::size_t>(look % skins.size())],
+                hairs[static_cast<std::size_t>((look / 3) % hairs.size())],
+                static_cast<Hair>((look + n) % 4)};
+            SceneObject& member = buildFigure(
+                scene, crowd, paint, "CrowdMember" + std::to_string(n + 1), {x, rise, z}, figure);
             member.addComponent<Animator>(crowdController())
                 .setSpeed(0.85f + 0.08f * static_cast<float>(look % 5));
             member.addComponent<AudianceAnimation>();
@@ -197,7 +296,7 @@ void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
     }
     // The dancer stands in the aisle, on alternate sides from level to level.
     const float side = levelIndex % 2 == 0 ? 1.0f : -1.0f;
-    buildDancer(scene, crowd, {side * (crowdHalfWidth + 0.6f), 0, firstRowZ - 0.5f},
+    buildDancer(scene, crowd, paint, {side * (crowdHalfWidth + 0.6f), 0, firstRowZ - 0.5f},
                 shirts[static_cast<std::size_t>((levelIndex + 3) % shirts.size())]);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/areas/areas.h"
+#include "content/areas/arena.h"
 #include "content/areas/fighters.h"
 #include "content/areas/spectators.h"
 #include "content/kit/character_model.h"
@@ -55,7 +56,6 @@ struct Opponent {
     CharacterLook look;
     Vec3 spot;
     float yaw;
-    Color ring;
 };
 
 CharacterLook opponentLook(Color skin, Color trunks, Color hair, HairStyle style, float bulk,
@@ -77,28 +77,22 @@ CharacterLook opponentLook(Color skin, Color trunks, Color hair, HairStyle style
 const std::array<Opponent, fightLevelCount> opponents{{
     {opponentLook(palette::bronze, palette::scarlet, palette::ink, HairStyle::Buzz, 0.95f, 0),
      {-0.03f, 0, 0.8f},
-     180,
-     {0.55f, 0.2f, 0.2f, 1}},
+     180},
     {opponentLook(palette::peach, palette::emerald, palette::blonde, HairStyle::Quiff, 1.0f, 25),
      {0.04f, 0, 0.82f},
-     176,
-     {0.2f, 0.45f, 0.25f, 1}},
+     176},
     {opponentLook(palette::tan, palette::tangerine, palette::blonde, HairStyle::Spikes, 1.05f, 45),
      {-0.1f, 0, 0.85f},
-     184,
-     {0.25f, 0.25f, 0.3f, 1}},
+     184},
     {opponentLook(palette::umber, palette::violet, palette::ink, HairStyle::Bald, 1.12f, 65),
      {0.08f, 0, 0.84f},
-     178,
-     {0.35f, 0.2f, 0.5f, 1}},
+     178},
     {opponentLook(palette::peach, palette::gold, palette::scarlet, HairStyle::Mohawk, 1.15f, 80),
      {-0.06f, 0, 0.88f},
-     182,
-     {0.6f, 0.4f, 0.15f, 1}},
+     182},
     {opponentLook(palette::bronze, palette::charcoal, palette::ink, HairStyle::Bald, 1.22f, 100),
      {0, 0, 0.9f},
-     180,
-     {0.15f, 0.12f, 0.1f, 1}},
+     180},
 }};
 
 Image& makeBarImage(Scene& scene, const std::string& name, SceneObject& parent, UiRect rect,
@@ -188,16 +182,6 @@ Animator& buildPushMarker(Scene& scene, SceneObject& level) {
     return marker.addComponent<Animator>(controller);
 }
 
-void buildArena(Scene& scene, SceneObject& level, const Opponent& opponent) {
-    makeShape(scene, "Ring", &level, Shape::Cube, {0, -0.1f, 0}, {4.6f, 0.2f, 4.6f}, opponent.ring);
-    for (int corner = 0; corner < 4; ++corner) {
-        const float x = corner % 2 == 0 ? -2.1f : 2.1f;
-        const float z = corner < 2 ? -2.1f : 2.1f;
-        makeShape(scene, "Post" + std::to_string(corner + 1), &level, Shape::Cylinder, {x, 0.7f, z},
-                  {0.15f, 1.4f, 0.15f}, Color{0.85f, 0.85f, 0.85f, 1});
-    }
-}
-
 } // namespace
 
 SceneObject& buildFightLevel(Scene& scene, int index) {
@@ -208,7 +192,7 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
     SceneObject& level =
         scene.createObject("FightLevel" + std::to_string(index + 1), nullptr, false);
     level.transform().setPosition(arenaCentre);
-    buildArena(scene, level, opponent);
+    buildArena(scene, level, arenaLook(index));
 
     Animator& opponentAnim =
         buildOpponentFighter(scene, level, opponent.spot, opponent.yaw, opponent.look);

@@ -58,9 +58,9 @@ Pose idlePose() {
         const float breath = std::sin(tau * c.time());
         bodyPose(c, {.lean = 4 + 1.5f * breath,
                      .bob = 0.015f * breath,
-                     .armsForward = -35,
-                     .armsSpread = 14,
-                     .elbows = 105,
+                     .armsForward = -12,
+                     .armsSpread = 22,
+                     .elbows = 140,
                      .headDown = -2,
                      .stride = 8});
     };

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/kit/body_follower.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/swelling_mesh.h"
 #include "game/fight/over_power_effect.h"
@@ -86,6 +89,25 @@ ParticleEffect& sparks(Scene& scene, SceneObject& bone) {
     return burst;
 }
 
+// A sash from shoulder to hip, round the chest; it grows with the chest's muscles.
+void wearSash(Scene& scene, SceneObject& root, SceneObject& hips,
+              const std::shared_ptr<Material>& shirt) {
+    const Mat4 across = placed({0, 0.56f, 0.01f}, Vec3(1), {0, 0, 35});
+    auto band = [](float width, float depth) {
+        return std::vector<Section>{
+            {0.1f, width, depth}, {0.0f, width + 0.01f, depth + 0.01f}, {-0.1f, width, depth}};
+    };
+    MeshBuilder sash;
+    sash.sweep(5, 16, placedSurface(lathe(band(0.6f, 0.28f), 2.4f), across),
+               placedSurface(lathe(band(0.78f, 0.37f), 2.4f), across));
+    SceneObject& o = scene.createObject("ShirtSash", &hips);
+    SkinnedMeshRenderer& renderer =
+        o.addComponent<SkinnedMeshRenderer>(sash.build("ShirtSash"), shirt);
+    if (BodyFollower* body = root.getComponent<BodyFollower>()) {
+        body->muscles.emplace_back(renderer);
+    }
+}
+
 } // namespace
 
 OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter) {
@@ -94,13 +116,13 @@ OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter) {
     SceneObject& hips = boneOf(root, "Hips");
 
     const auto glowMaterial = flatMaterial("OverPowerGlow", glowColor);
-    effect.overPowerMaterials.push_back(glow(scene, "OverPowerGlowTorso", hips, {0, 0.75f, 0},
-                                             Shape::Cube, {1.3f, 1.15f, 0.8f}, glowMaterial));
+    effect.overPowerMaterials.push_back(glow(scene, "OverPowerGlowTorso", hips, {0, 0.55f, 0},
+                                             Shape::Sphere, {1.5f, 1.35f, 0.9f}, glowMaterial));
     for (const char* side : {"L", "R"}) {
         effect.overPowerMaterials.push_back(glow(scene, std::string("OverPowerGlowArm") + side,
                                                  boneOf(root, std::string("Shoulder") + side),
-                                                 {0, -0.45f, 0}, Shape::Cylinder,
-                                                 {0.48f, 1.05f, 0.48f}, glowMaterial));
+                                                 {0, -0.28f, 0}, Shape::Sphere,
+                                                 {0.55f, 0.9f, 0.55f}, glowMaterial));
     }
 
     const Color flatNormal{0.5f, 0.5f, 1.0f, 1};
@@ -109,10 +131,7 @@ OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter) {
     effect.powerShirt = stripes("ShirtPower", {1.0f, 0.45f, 0.05f, 1}, {1.0f, 0.85f, 0.2f, 1});
     effect.powerShirtNor = stripes("ShirtPowerNormal", flatNormal, {0.62f, 0.5f, 0.9f, 1});
     effect.shirtMat = std::make_shared<Material>("FighterShirt");
-    SceneObject& sash = makeShape(scene, "ShirtSash", &hips, Shape::Cube, {0, 0.8f, 0},
-                                  {0.22f, 1.3f, 0.66f}, Color::white());
-    sash.transform().setLocalEulerAngles({0, 0, 35});
-    sash.getComponent<Renderer>()->setSharedMaterial(effect.shirtMat);
+    wearSash(scene, root, hips, effect.shirtMat);
 
     effect.overPowerPart = sparks(scene, hips);
     return effect;

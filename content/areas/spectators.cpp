@@ -4,10 +4,14 @@
 #include <numbers>
 #include <string>
 
+#include "content/areas/arena_backdrops.h"
 #include "content/areas/crowd.h"
 #include "content/areas/over_power_look.h"
 #include "content/kit/emoji_sprites.h"
 #include "content/kit/face_mesh.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
 #include "game/fight/emoji_selector.h"
@@ -22,9 +26,11 @@
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -36,12 +42,15 @@ namespace {
 constexpr float tau = 2.0f * std::numbers::pi_v<float>;
 
 // The girl stands at the ringside, left of the fighters, and turns to watch them.
-constexpr Vec3 girlSpot{-2.9f, 0, 0};
-constexpr Vec3 chestAt{0, 1.38f, 0.1f};
+constexpr Vec3 girlSpot{-2.9f, -ringRaise, 0};
+constexpr Vec3 chestAt{0, 1.42f, 0.08f};
+// A head a little large for her, as cartoons draw it, so her face reads at the ringside.
+constexpr Vec3 faceAt{0, 1.97f, 0.01f};
+constexpr float faceSize = 0.5f;
+constexpr float girlScale = 1.2f;
 constexpr Color girlSkin{0.98f, 0.82f, 0.72f, 1};
 constexpr Color girlDress{0.9f, 0.2f, 0.45f, 1};
 constexpr Color girlHair{0.95f, 0.78f, 0.3f, 1};
-constexpr Color eyeColor{0.1f, 0.12f, 0.2f, 1};
 constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The chest's small bounce while play runs.
@@ -62,37 +71,104 @@ SceneObject& part(Scene& scene, const std::string& name, SceneObject& parent, Ve
     return o;
 }
 
+MeshRenderer& drawn(Scene& scene, const std::string& name, SceneObject& parent,
+                    const MeshBuilder& mesh, Color color) {
+    return scene.createObject(name, &parent)
+        .addComponent<MeshRenderer>(mesh.build(name), flatMaterial(name, color));
+}
+
+// Long legs in heels under the skirt.
+void buildGirlLegs(Scene& scene, SceneObject& body) {
+    MeshBuilder legs;
+    MeshBuilder heels;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * 0.1f;
+        legs.capsule({x, 1.0f, 0}, {x * 0.9f, 0.55f, 0.01f}, 0.085f);
+        legs.capsule({x * 0.9f, 0.55f, 0.01f}, {x * 0.85f, 0.14f, -0.01f}, 0.055f);
+        heels.shape(Shape::Sphere, placed({x * 0.85f, 0.07f, 0.06f}, {0.12f, 0.1f, 0.25f}));
+        heels.shape(Shape::Cylinder, placed({x * 0.85f, 0.05f, -0.05f}, {0.035f, 0.1f, 0.035f}));
+    }
+    drawn(scene, "GirlLegs", body, legs, girlSkin);
+    drawn(scene, "GirlHeels", body, heels, girlDress);
+}
+
+// A dress fitted at the waist, flaring to the knee.
+void buildGirlDress(Scene& scene, SceneObject& body) {
+    MeshBuilder dress;
+    dress.sweep(13, 14,
+                lathe({{1.62f, 0, 0},
+                       {1.6f, 0.17f, 0.11f},
+                       {1.45f, 0.2f, 0.13f},
+                       {1.28f, 0.16f, 0.11f},
+                       {1.15f, 0.19f, 0.13f},
+                       {0.95f, 0.3f, 0.22f},
+                       {0.72f, 0.38f, 0.3f},
+                       {0.7f, 0.0f, 0.0f}},
+                      2.2f));
+    drawn(scene, "GirlDress", body, dress, girlDress);
+}
+
+// Bare arms, hands on the hips.
+void buildGirlArms(Scene& scene, SceneObject& body) {
+    for (float side : {-1.0f, 1.0f}) {
+        MeshBuilder arm;
+        const Vec3 shoulder{side * 0.2f, 1.55f, 0};
+        const Vec3 elbow{side * 0.38f, 1.3f, -0.06f};
+        const Vec3 wrist{side * 0.21f, 1.12f, 0.02f};
+        arm.capsule(shoulder, elbow, 0.055f);
+        arm.capsule(elbow, wrist, 0.045f);
+        arm.shape(Shape::Sphere, placed(wrist, {0.09f, 0.11f, 0.07f}));
+        drawn(scene, side < 0 ? "GirlArmL" : "GirlArmR", body, arm, girlSkin);
+    }
+}
+
+// Yellow hair with a fringe and a ponytail behind.
+void buildGirlHair(Scene& scene, SceneObject& body) {
+    MeshBuilder hair;
+    hair.shape(Shape::Sphere, placed({0, 2.07f, -0.03f}, {0.56f, 0.46f, 0.56f}, {-18, 0, 0}));
+    hair.shape(Shape::Sphere, placed({0, 1.9f, -0.14f}, {0.55f, 0.58f, 0.34f}));
+    hair.shape(Shape::Sphere, placed({0.03f, 2.13f, 0.13f}, {0.52f, 0.17f, 0.3f}, {-28, 0, -8}));
+    drawn(scene, "GirlHair", body, hair, girlHair);
+    MeshBuilder tail;
+    tail.sweep(7, 10,
+               lathe({{0.05f, 0, 0},
+                      {0.03f, 0.07f, 0.07f},
+                      {-0.15f, 0.11f, 0.1f, -0.03f},
+                      {-0.4f, 0.08f, 0.07f, -0.06f},
+                      {-0.5f, 0, 0, -0.05f}}));
+    MeshRenderer& ponytail = drawn(scene, "GirlPonytail", body, tail, girlHair);
+    ponytail.transform().setLocalPosition({0, 2.17f, -0.28f});
+    ponytail.transform().setLocalEulerAngles({-20, 0, 0});
+}
+
 void buildGirl(Scene& scene, SceneObject& level, PlayerScript& fighter) {
     SceneObject& spot = part(scene, "Girl", level, girlSpot);
+    spot.transform().setLocalScale(Vec3(girlScale));
     SceneObject& body = part(scene, "GirlBody", spot, {0, 0, 0});
     body.transform().setEulerAngles({-2, 90, 0});
-    makeShape(scene, "GirlLegs", &body, Shape::Cylinder, {0, 0.45f, 0}, {0.34f, 0.9f, 0.28f},
-              girlSkin);
-    makeShape(scene, "GirlDress", &body, Shape::Cylinder, {0, 1.1f, 0}, {0.56f, 0.75f, 0.42f},
-              girlDress);
-    for (float side : {-1.0f, 1.0f}) {
-        makeShape(scene, side < 0 ? "GirlArmL" : "GirlArmR", &body, Shape::Cylinder,
-                  {side * 0.34f, 1.15f, 0}, {0.12f, 0.62f, 0.12f}, girlSkin);
-    }
+    buildGirlLegs(scene, body);
+    buildGirlDress(scene, body);
+    buildGirlArms(scene, body);
     SceneObject& chest = part(scene, "GirlChest", body, chestAt);
     for (float side : {-1.0f, 1.0f}) {
         makeShape(scene, side < 0 ? "GirlChestL" : "GirlChestR", &chest, Shape::Sphere,
-                  {side * 0.11f, 0, 0}, Vec3(0.22f), girlDress);
+                  {side * 0.085f, 0, 0.03f}, Vec3(0.19f), girlDress);
     }
     Animator& chestAnim = chest.addComponent<Animator>(chestController());
 
-    SceneObject& face = part(scene, "GirlFace", body, {0, 1.88f, 0});
-    face.transform().setLocalScale(Vec3(0.42f));
-    SkinnedMeshRenderer& faceSkin =
-        face.addComponent<SkinnedMeshRenderer>(faceMesh(), flatMaterial("GirlFace", girlSkin));
-    for (float side : {-1.0f, 1.0f}) {
-        makeShape(scene, side < 0 ? "GirlEyeL" : "GirlEyeR", &face, Shape::Sphere,
-                  {side * 0.14f, 0.1f, 0.47f}, Vec3(0.1f), eyeColor);
-    }
-    makeShape(scene, "GirlHair", &body, Shape::Sphere, {0, 1.95f, -0.05f}, {0.46f, 0.4f, 0.44f},
-              girlHair);
-    makeShape(scene, "GirlPonytail", &body, Shape::Sphere, {0, 1.82f, -0.26f}, Vec3(0.2f),
-              girlHair);
+    MeshBuilder neck;
+    neck.capsule({0, 1.58f, 0}, {0, 1.78f, 0}, 0.055f);
+    drawn(scene, "GirlNeck", body, neck, girlSkin);
+    SceneObject& face = part(scene, "GirlFace", body, faceAt);
+    face.transform().setLocalScale(Vec3(faceSize));
+    // One painting serves the girl of every level.
+    static const std::shared_ptr<Texture> painted =
+        faceTexture({girlSkin, Color{0.9f, 0.25f, 0.35f, 1}, Color{0.2f, 0.45f, 0.8f, 1},
+                     palette::chestnut, Color{1.0f, 0.55f, 0.55f, 1}});
+    auto faceLook = std::make_shared<Material>("GirlFace");
+    faceLook->setMainTexture(painted);
+    SkinnedMeshRenderer& faceSkin = face.addComponent<SkinnedMeshRenderer>(faceMesh(), faceLook);
+    buildGirlHair(scene, body);
 
     Girl& girl = fighter.object().addComponent<Girl>();
     girl.girl = body;

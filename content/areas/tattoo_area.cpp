@@ -1,10 +1,16 @@
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "content/areas/areas.h"
 #include "content/areas/tattoo_catalogue.h"
+#include "content/kit/area_look.h"
+#include "content/kit/character_model.h"
+#include "content/kit/character_pose.h"
+#include "content/kit/props.h"
 #include "content/kit/shapes.h"
+#include "content/kit/skin_patch.h"
 #include "content/kit/ui_kit.h"
 #include "game/camera/camera_system.h"
 #include "game/flow/stored_progress.h"
@@ -13,41 +19,57 @@
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
 
 namespace {
 
-constexpr Color skin{0.93f, 0.72f, 0.56f, 1};
-constexpr Color shorts{0.15f, 0.25f, 0.75f, 1};
-constexpr Color stage{0.2f, 0.16f, 0.28f, 1};
+constexpr Color stage{0.32f, 0.16f, 0.42f, 1};
+constexpr Color curtain{0.62f, 0.06f, 0.12f, 1};
+constexpr float curtainZ = 3.5f;
 constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
+// The tattoo's picture covers this much of the chest (or back), around this point, in the
+// torso's space: the design sits in the picture's upper middle, over the pecs.
+constexpr Vec2 tattooAreaCentre{0, 0.5f};
+constexpr Vec2 tattooAreaSize{0.95f, 0.95f};
 // In front of the main camera's start, where it sees the whole figure.
 constexpr Vec3 showOffAt{0, 0.3f, -2.0f};
 
-void poseArms(PoseContext& pose, float left, float right) {
-    pose.setEulerAngles("ArmL", {0, 0, -left});
-    pose.setEulerAngles("ArmR", {0, 0, right});
+// The arms hang a little out from the body, a little in front.
+Vec3 hanging(float side) {
+    return {side * 0.25f, -1, 0.12f};
 }
 
 std::shared_ptr<const AnimatorController> showOffController() {
     AnimatorControllerBuilder b("TattooShowOff");
     b.intParameter("player");
-    b.state("Stand", 2.0f, true, [](PoseContext& pose) { poseArms(pose, 12, 12); })
-        .state("Flex", 1.0f, true,
-               [](PoseContext& pose) {
-                   const float pump = 8.0f * std::sin(pose.seconds() * 7.0f);
-                   poseArms(pose, 95 + pump, 95 + pump);
-                   pose.setEulerAngles("ForearmL", {0, 0, -80});
-                   pose.setEulerAngles("ForearmR", {0, 0, 80});
-               })
+    b.state("Stand", 2.0f, true,
+            [](PoseContext& pose) {
+                for (float side : {-1.0f, 1.0f}) {
+                    aimArm(pose, side < 0 ? "L" : "R", hanging(side), math::forward, 15);
+                }
+            })
+        .state(
+            "Flex", 1.0f, true,
+            [](PoseContext& pose) {
+                const float pump = 8.0f * std::sin(pose.seconds() * 7.0f);
+                for (float side : {-1.0f, 1.0f}) {
+                    aimArm(pose, side < 0 ? "L" : "R", {side, 0.15f, 0.05f}, math::up, 105 + pump);
+                }
+            })
         .state("Cheer", 1.0f, true, [](PoseContext& pose) {
             const float wave = 12.0f * std::sin(pose.seconds() * 9.0f);
-            poseArms(pose, 165 + wave, 165 - wave);
+            for (float side : {-1.0f, 1.0f}) {
+                aimArm(pose, side < 0 ? "L" : "R",
+                       math::fromEuler({0, 0, side * (165 + side * wave)}) * -math::up,
+                       math::forward, 20);
+            }
             pose.setPosition("Body", {0, 0.06f * std::abs(std::sin(pose.seconds() * 9.0f)), 0});
         });
     b.anyStateTransition("Flex").when("player", Condition::Equals, 8);
@@ -55,30 +77,27 @@ std::shared_ptr<const AnimatorController> showOffController() {
     return b.build();
 }
 
-void makeArm(Scene& scene, SceneObject& body, const std::string& side, float x) {
-    SceneObject& arm = scene.createObject("Arm" + side, &body);
-    arm.transform().setLocalPosition({x, 1.8f, 0});
-    makeShape(scene, "UpperArm" + side, &arm, Shape::Cube, {0, -0.3f, 0}, {0.26f, 0.6f, 0.26f},
-              skin);
-    SceneObject& forearm = scene.createObject("Forearm" + side, &arm);
-    forearm.transform().setLocalPosition({0, -0.6f, 0});
-    makeShape(scene, "Lower" + side, &forearm, Shape::Cube, {0, -0.25f, 0}, {0.24f, 0.5f, 0.24f},
-              skin);
-}
-
-// The latest tattoo on the side of the fighter that faced the camera while it was inked.
+// The latest tattoo on the side of the fighter that faced the camera while it was inked, on a
+// patch of skin laid over the chest (or back) at the fighter's stored muscle size.
 class WearLatestTattoo : public Component {
 public:
     Ref<SceneObject> patch;
+    Ref<SkinnedMeshRenderer> torso;
 
 protected:
     void onCreated() override {
         const TattooDesign& design = tattooDesigns().at(
             static_cast<std::size_t>(tattooShownAt(prefs().getInt(keys::TattoIndex, 0))));
-        MeshRenderer& renderer = *patch->getComponent<MeshRenderer>();
-        renderer.material()->setMainTexture(tattooSkin(design));
+        const int character = prefs().getInt(keys::CurrentPlayer, 0);
+        torso->setBlendShapeWeight(
+            0, static_cast<float>(prefs().getInt(keys::blendShapeOf(character), 0)));
         const bool showsBack = prefs().getInt(keys::FrontOrBack, 1) == 0;
-        patch->transform().setLocalPosition({0, 1.55f, showsBack ? -0.27f : 0.27f});
+        const Mat4 intoPatch =
+            patch->transform().worldToLocal() * torso->transform().localToWorld();
+        MeshRenderer& renderer = *patch->getComponent<MeshRenderer>();
+        renderer.setMesh(skinPatch(*torso->mesh(), torso->blendShapeWeights(), intoPatch,
+                                   {tattooAreaCentre, tattooAreaSize, showsBack}));
+        renderer.material()->setMainTexture(tattooSkin(design));
     }
 };
 
@@ -87,21 +106,57 @@ SceneObject& buildShowOffFighter(Scene& scene, SceneObject& area) {
     SceneObject& fighter = scene.createObject("TattooFighter", &area, false);
     fighter.transform().setLocalPosition(showOffAt);
     SceneObject& body = scene.createObject("Body", &fighter);
-    makeShape(scene, "Torso", &body, Shape::Cube, {0, 1.5f, 0}, {0.85f, 0.95f, 0.5f}, skin);
-    makeShape(scene, "Shorts", &body, Shape::Cube, {0, 0.95f, 0}, {0.8f, 0.3f, 0.48f}, shorts);
-    makeShape(scene, "Head", &body, Shape::Sphere, {0, 2.25f, 0}, Vec3{0.5f}, skin);
-    makeArm(scene, body, "L", -0.55f);
-    makeArm(scene, body, "R", 0.55f);
-    makeShape(scene, "LegL", &fighter, Shape::Cube, {-0.22f, 0.4f, 0}, {0.3f, 0.9f, 0.32f}, skin);
-    makeShape(scene, "LegR", &fighter, Shape::Cube, {0.22f, 0.4f, 0}, {0.3f, 0.9f, 0.32f}, skin);
-    SceneObject& patch = makeShape(scene, "TattooSkin", &body, Shape::Cube, {0, 1.55f, 0.27f},
-                                   {0.5f, 0.5f, 0.02f}, Color::white());
-    fighter.addComponent<WearLatestTattoo>().patch = patch;
+    const CharacterModel model = buildCharacter(scene, body, CharacterLook{});
+    SceneObject& patch = scene.createObject("TattooSkin", &body);
+    patch.addComponent<MeshRenderer>(unitMesh(Shape::Quad),
+                                     flatMaterial("TattooSkin", Color::white()));
+    WearLatestTattoo& wear = fighter.addComponent<WearLatestTattoo>();
+    wear.patch = patch;
+    wear.torso = model.torso;
     fighter.addComponent<Animator>(showOffController());
     return fighter;
 }
 
+// A studio for the show-off: a dark floor, red curtains with a golden ring lit behind the
+// stage, and spotlights on the fighter.
+void buildStudio(Scene& scene, SceneObject& area) {
+    picture(
+        scene, "StudioFloor", area, {0, 0, 0}, {40, 1, 40}, Vec3(0), 32,
+        [](Vec2 p) {
+            return tiles(p, Color{0.2f, 0.12f, 0.24f, 1}, Color{0.15f, 0.09f, 0.18f, 1});
+        },
+        Vec2(12));
+    poster(scene, "StudioCurtain", area, {0, 4.5f, curtainZ}, {18, 9}, 128,
+           [](Vec2 p) {
+               const float fold = 0.5f + 0.5f * std::cos(p.x * 2 * std::numbers::pi_v<float>);
+               return shade(curtain, 0.55f + 0.45f * fold);
+           },
+           {9, 1});
+    SceneObject& ring =
+        glowingShape(scene, "StudioRing", area, Shape::Cylinder,
+                     {showOffAt.x, 2.6f, curtainZ - 0.1f}, {4.2f, 0.05f, 4.2f}, palette::gold);
+    ring.transform().setLocalEulerAngles({90, 0, 0});
+    makeShape(scene, "StudioRingInside", &ring, Shape::Cylinder, {0, -0.5f, 0}, {0.92f, 1, 0.92f},
+              curtain);
+    lightBeam(scene, area, "StudioSpotLeft", {-4.5f, 7, -1}, showOffAt, 1.3f,
+              Color{1.0f, 0.9f, 0.7f, 0.12f});
+    lightBeam(scene, area, "StudioSpotRight", {4.5f, 7, -1}, showOffAt, 1.3f,
+              Color{1.0f, 0.6f, 0.9f, 0.12f});
+    AreaLook& look = area.addComponent<AreaLook>();
+    look.settings = skyAndAmbient({0.2f, 0.08f, 0.25f, 1}, {0.6f, 0.5f, 0.55f, 1});
+    look.sunColor = Color{1.0f, 0.92f, 0.82f, 1};
+    look.sunIntensity = 1.0f;
+    look.sunDegrees = {40, -20, 0};
+    SceneObject& rim = scene.createObject("StudioRim", &area);
+    rim.transform().setLocalEulerAngles({30, 160, 0});
+    Light& light = rim.addComponent<Light>();
+    light.color = Color{1.0f, 0.4f, 0.8f, 1};
+    light.intensity = 0.6f;
+}
+
 void buildStage(Scene& scene, SceneObject& area) {
+    makeShape(scene, "ShowOffStep", &area, Shape::Cylinder, showOffAt + Vec3(0, -0.24f, 0),
+              {3.6f, 0.12f, 3.6f}, palette::gold);
     makeShape(scene, "ShowOffStage", &area, Shape::Cylinder, showOffAt + Vec3(0, -0.15f, 0),
               {3.0f, 0.3f, 3.0f}, stage);
     SceneObject& confetti = scene.createObject("ShowOffConfetti", &area);
@@ -128,6 +183,7 @@ void buildStage(Scene& scene, SceneObject& area) {
 
 SceneObject& buildTattooArea(Scene& scene) {
     SceneObject& area = scene.createObject("TattooArea", nullptr, false);
+    buildStudio(scene, area);
     buildStage(scene, area);
     SceneObject& fighter = buildShowOffFighter(scene, area);
 

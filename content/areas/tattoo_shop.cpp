@@ -1,11 +1,17 @@
 #include "content/areas/tattoo_shop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "content/areas/camera_rig.h"
 #include "content/areas/tattoo_catalogue.h"
 #include "content/areas/tattoo_drawing_screen.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/props.h"
+#include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
 #include "game/camera/camera_system.h"
@@ -21,6 +27,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace brawn::content {
 
@@ -29,7 +36,13 @@ namespace {
 constexpr Color wood{0.45f, 0.3f, 0.18f, 1};
 constexpr Color leather{0.12f, 0.1f, 0.1f, 1};
 constexpr Color steel{0.6f, 0.62f, 0.66f, 1};
-constexpr Color rug{0.35f, 0.1f, 0.3f, 1};
+constexpr Color rug{0.45f, 0.12f, 0.32f, 1};
+constexpr Color plum{0.24f, 0.12f, 0.26f, 1};
+// The seat is low, so the seated fighter's chest meets the tattoo where it lands.
+constexpr float seatHeight = 0.45f;
+// The shop's corner, in its own space: the chair stands in the middle of it.
+constexpr Vec3 shopFloorAt{-0.4f, 0.008f, 0.3f};
+constexpr Vec3 shopWallAt{-0.4f, 3.5f, 2.45f};
 
 // The seated fighter's chest, in the chair's space: where the tattoo goes.
 constexpr Vec3 chestInChair{0, 1.2f, 0};
@@ -95,17 +108,112 @@ protected:
     }
 };
 
+// A rounded box: a lathe of squarish rings, `size` across, high and deep.
+void cushion(MeshBuilder& b, Vec3 at, Vec3 size, Vec3 degrees = Vec3(0)) {
+    const Vec3 h = size * 0.5f;
+    const float r = std::min({h.x, h.y, h.z}) * 0.5f;
+    b.sweep(7, 16,
+            placedSurface(lathe({{h.y, 0, 0},
+                                 {h.y, h.x - r, h.z - r},
+                                 {h.y - r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
+                                 {0, h.x, h.z},
+                                 {-h.y + r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
+                                 {-h.y, h.x - r, h.z - r},
+                                 {-h.y, 0, 0}},
+                                4.0f),
+                          placed(at, Vec3(1), degrees)));
+}
+
+// The shop's corner of the room: a tiled floor, dark walls hung with flash art under a neon
+// sign, and shelves of ink.
+void buildShopRoom(Scene& scene, SceneObject& shop) {
+    picture(
+        scene, "ShopFloor", shop, shopFloorAt, {7.6f, 1, 7.2f}, Vec3(0), 64,
+        [](Vec2 p) { return tiles(p, palette::snow, palette::charcoal); }, Vec2(4));
+    poster(scene, "ShopWall", shop, shopWallAt, {7.6f, 7}, 64, [](Vec2 p) {
+        const bool panel = std::fmod(p.x * 6, 1.0f) < 0.04f;
+        return p.y < 0.15f ? palette::walnut : (panel ? shade(plum, 0.8f) : plum);
+    });
+    makeShape(scene, "ShopPillar", &shop, Shape::Cube, shopWallAt + Vec3(3.9f, 0, -0.2f),
+              {0.4f, 7, 0.6f}, palette::walnut);
+    const std::vector<TattooDesign>& designs = tattooDesigns();
+    for (std::size_t i = 0; i < 4 && i < designs.size(); ++i) {
+        const Vec3 at = shopWallAt + Vec3(-2.7f + 1.25f * static_cast<float>(i), -0.6f, -0.04f);
+        makeShape(scene, "FlashFrame", &shop, Shape::Cube, at, {1.0f, 1.0f, 0.04f}, palette::gold);
+        makeShape(scene, "FlashPaper", &shop, Shape::Cube, at - Vec3(0, 0, 0.03f),
+                  {0.86f, 0.86f, 0.02f}, Color{0.97f, 0.93f, 0.84f, 1});
+        SceneObject& art = makeShape(scene, "FlashArt", &shop, Shape::Quad, at - Vec3(0, 0, 0.05f),
+                                     {0.8f, 1, 0.8f}, Color::white());
+        art.transform().setLocalEulerAngles({-90, 0, 0});
+        art.getComponent<MeshRenderer>()->sharedMaterial()->setMainTexture(
+            tattooPicture(designs[i])->texture());
+    }
+    glowingShape(scene, "NeonHeart", shop, Shape::Sphere, shopWallAt + Vec3(0.4f, 1.0f, -0.05f),
+                 {1.3f, 0.9f, 0.05f}, Color{1.0f, 0.25f, 0.55f, 1});
+    glowingShape(scene, "NeonBar", shop, Shape::Cube, shopWallAt + Vec3(0.4f, 0.35f, -0.05f),
+                 {2.4f, 0.08f, 0.05f}, Color{0.3f, 0.95f, 1.0f, 1});
+    MeshBuilder shelf;
+    MeshBuilder bottles;
+    for (int row = 0; row < 2; ++row) {
+        const Vec3 at = shopWallAt + Vec3(-2.2f, -1.7f - 0.7f * static_cast<float>(row), -0.25f);
+        shelf.shape(Shape::Cube, placed(at, {2.4f, 0.06f, 0.4f}));
+        for (int i = 0; i < 7; ++i) {
+            bottles.shape(Shape::Cylinder,
+                          placed(at + Vec3(-1.0f + 0.33f * static_cast<float>(i), 0.17f, 0),
+                                 {0.14f, 0.28f, 0.14f}));
+        }
+    }
+    merged(scene, "InkShelf", shop, shelf, flatMaterial("InkShelf", palette::oak));
+    merged(scene, "InkBottles", shop, bottles, flatMaterial("InkBottles", palette::emerald));
+}
+
 SceneObject& buildChair(Scene& scene, SceneObject& shop) {
-    makeShape(scene, "ShopRug", &shop, Shape::Cube, {0.4f, 0.01f, 0}, {4.5f, 0.02f, 3.5f}, rug);
+    picture(scene, "ShopRug", shop, {0.4f, 0.012f, 0}, {4.2f, 1, 3.4f}, Vec3(0), 64, [](Vec2 p) {
+        const Vec2 d = glm::abs(p - Vec2(0.5f));
+        const float edge = std::max(d.x, d.y);
+        if (edge > 0.46f) {
+            return palette::gold;
+        }
+        return std::fmod((d.x + d.y) * 8, 1.0f) < 0.5f ? rug : shade(rug, 0.75f);
+    });
     SceneObject& chair = scene.createObject("TattooChair", &shop);
     chair.transform().setLocalRotation(CameraSystem::TattooViewRotation(false));
-    makeShape(scene, "ChairSeat", &chair, Shape::Cube, {0, 0.55f, 0}, {1.0f, 0.2f, 1.0f}, leather);
-    makeShape(scene, "ChairBack", &chair, Shape::Cube, {0, 1.3f, -0.45f}, {1.0f, 1.4f, 0.15f},
-              leather);
-    makeShape(scene, "ChairFoot", &chair, Shape::Cylinder, {0, 0.25f, 0}, {0.3f, 0.5f, 0.3f},
-              steel);
-    makeShape(scene, "ShopTable", &shop, Shape::Cube, {1.3f, 0.45f, 0.6f}, {0.8f, 0.9f, 0.6f},
-              wood);
+    MeshBuilder seat;
+    cushion(seat, {0, seatHeight - 0.1f, 0.05f}, {1.0f, 0.2f, 1.0f});
+    for (float x : {-0.55f, 0.55f}) {
+        cushion(seat, {x, seatHeight + 0.2f, 0.05f}, {0.16f, 0.14f, 0.9f});
+    }
+    scene.createObject("ChairSeat", &chair)
+        .addComponent<MeshRenderer>(seat.build("ChairSeat"), flatMaterial("ChairSeat", leather));
+    MeshBuilder back;
+    cushion(back, {0, seatHeight + 0.75f, -0.5f}, {1.0f, 1.4f, 0.18f}, {-12, 0, 0});
+    scene.createObject("ChairBack", &chair)
+        .addComponent<MeshRenderer>(back.build("ChairBack"), flatMaterial("ChairBack", leather));
+    MeshBuilder foot;
+    foot.shape(Shape::Cylinder, placed({0, seatHeight * 0.5f, 0}, {0.22f, seatHeight, 0.22f}));
+    foot.shape(Shape::Cylinder, placed({0, 0.03f, 0}, {0.9f, 0.06f, 0.9f}));
+    for (float x : {-0.55f, 0.55f}) {
+        foot.shape(Shape::Cube, placed({x, seatHeight + 0.05f, 0.05f}, {0.06f, 0.2f, 0.06f}));
+    }
+    scene.createObject("ChairFoot", &chair)
+        .addComponent<MeshRenderer>(foot.build("ChairFoot"), flatMaterial("ChairFoot", steel));
+
+    MeshBuilder table;
+    cushion(table, {1.3f, 0.45f, 0.6f}, {0.8f, 0.9f, 0.6f});
+    scene.createObject("ShopTable", &shop)
+        .addComponent<MeshRenderer>(table.build("ShopTable"), flatMaterial("ShopTable", wood));
+    MeshBuilder inks;
+    for (int i = 0; i < 3; ++i) {
+        inks.shape(Shape::Cylinder, placed({1.05f + 0.14f * static_cast<float>(i), 0.97f, 0.78f},
+                                           {0.08f, 0.14f, 0.08f}));
+    }
+    merged(scene, "TableInks", shop, inks, flatMaterial("TableInks", palette::scarlet));
+    MeshBuilder lamp;
+    lamp.capsule({1.6f, 0.9f, 0.8f}, {1.6f, 1.9f, 0.8f}, 0.03f);
+    lamp.capsule({1.6f, 1.9f, 0.8f}, {1.1f, 2.2f, 0.4f}, 0.03f);
+    merged(scene, "LampArm", shop, lamp, flatMaterial("LampArm", palette::charcoal));
+    glowingShape(scene, "LampHead", shop, Shape::Sphere, {1.05f, 2.18f, 0.36f}, {0.3f, 0.2f, 0.3f},
+                 Color{1.0f, 0.95f, 0.8f, 1});
     return chair;
 }
 
@@ -207,6 +315,7 @@ void ensureApplyHint(Scene& scene) {
 void buildTattooShop(Scene& scene, SceneObject& area, CameraSystem& cam) {
     SceneObject& shop = scene.createObject("TattooShop", &area);
     shop.transform().setLocalPosition(tattooChairAt);
+    buildShopRoom(scene, shop);
     buildChair(scene, shop);
 
     std::vector<std::shared_ptr<Sprite>> pictures;

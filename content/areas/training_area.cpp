@@ -3,6 +3,7 @@
 #include "content/areas/character_roster.h"
 #include "content/areas/tattoo_shop.h"
 #include "content/areas/training_fighter.h"
+#include "content/areas/training_gym.h"
 #include "content/areas/training_targets.h"
 #include "content/areas/upgrade_ui.h"
 #include "game/flow/ui_manager.h"
@@ -29,6 +30,7 @@ protected:
 SceneObject& buildTrainingArea(Scene& scene) {
     SceneObject& area = scene.createObject("TrainingArea", nullptr, false);
     area.addComponent<StartPlayOnOpen>();
+    buildTrainingGym(scene, area);
     SceneObject& fighter = buildTrainingFighter(scene, area);
     buildTattooShop(scene, area, buildCameraRig(scene, area, fighter));
     buildTrainingTargets(scene, area);

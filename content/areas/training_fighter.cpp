@@ -31,8 +31,8 @@ constexpr float punchStartReach = 0.6f;
 constexpr float punchReach = 1.15f;
 // The punch is fully out this long after it starts, well inside the 0.1 s it is held.
 constexpr float punchExtendSeconds = 0.05f;
-// Seated, the hips come down onto the tattoo chair's seat.
-constexpr float sitDrop = -0.22f;
+// Seated, the hips come down onto the tattoo chair's low seat.
+constexpr float sitDrop = -0.45f;
 // Elbows fall down and out, as a boxer keeps them.
 constexpr Vec3 elbowsDown{0.6f, -1, -0.3f};
 

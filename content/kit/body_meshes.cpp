@@ -1,5 +1,8 @@
 #include "content/kit/body_meshes.h"
 
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "content/kit/mesh_builder.h"
@@ -334,18 +337,19 @@ std::shared_ptr<Mesh> beard(const std::string& name) {
     return b.build(name + "Beard");
 }
 
-} // namespace
-
-BodyMeshes bodyMeshes(const CharacterLook& look, const CharacterRig& rig) {
+BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     const Build k{look.bulk, look.height};
     const std::string& n = look.name;
-    return {
+    BodyMeshes m{
         torso(n, k),
         trunks(n, k),
         waistband(n, k),
         upperArm(n, k, rig.upperArm),
         forearm(n, k, rig.forearm - 0.15f),
         glove(n),
+        nullptr,
+        nullptr,
+        nullptr,
         cuff(n),
         thigh(n, k, rig.thigh),
         trunkLeg(n, k),
@@ -357,6 +361,25 @@ BodyMeshes bodyMeshes(const CharacterLook& look, const CharacterRig& rig) {
         hair(n, look.hairStyle),
         look.beard ? beard(n) : nullptr,
     };
+    m.upperArmLeft = mirrored(*m.upperArm, n + "UpperArmL");
+    m.forearmLeft = mirrored(*m.forearm, n + "ForearmL");
+    m.gloveLeft = mirrored(*m.glove, n + "GloveL");
+    return m;
+}
+
+} // namespace
+
+const BodyMeshes& bodyMeshes(const CharacterLook& look, const CharacterRig& rig) {
+    // Everything the meshes depend on; the scale is the rig's, not the meshes'.
+    std::ostringstream key;
+    key << look.name << ' ' << look.bulk << ' ' << look.height << ' '
+        << static_cast<int>(look.hairStyle) << look.beard << look.scowl;
+    static std::map<std::string, BodyMeshes> made;
+    auto it = made.find(key.str());
+    if (it == made.end()) {
+        it = made.emplace(key.str(), build(look, rig)).first;
+    }
+    return it->second;
 }
 
 } // namespace brawn::content

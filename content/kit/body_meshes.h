@@ -17,10 +17,13 @@ struct BodyMeshes {
     std::shared_ptr<Mesh> torso;
     std::shared_ptr<Mesh> trunks;
     std::shared_ptr<Mesh> waistband;
-    // Deltoid to elbow, elbow to wrist; the right side, mirrored for the left by its bone.
+    // Deltoid to elbow, elbow to wrist, and the glove, for the right side and the left.
     std::shared_ptr<Mesh> upperArm;
     std::shared_ptr<Mesh> forearm;
     std::shared_ptr<Mesh> glove;
+    std::shared_ptr<Mesh> upperArmLeft;
+    std::shared_ptr<Mesh> forearmLeft;
+    std::shared_ptr<Mesh> gloveLeft;
     std::shared_ptr<Mesh> cuff;
     std::shared_ptr<Mesh> thigh;
     // The trunks' leg, over the top of the thigh.
@@ -36,6 +39,7 @@ struct BodyMeshes {
     std::shared_ptr<Mesh> beard;
 };
 
-BodyMeshes bodyMeshes(const CharacterLook& look, const CharacterRig& rig);
+// Made once for each build of figure and shared by every character that has it.
+const BodyMeshes& bodyMeshes(const CharacterLook& look, const CharacterRig& rig);
 
 } // namespace brawn::content

@@ -101,9 +101,9 @@ private:
         return r;
     }
 
-    // A right-hand mesh as it is, a left-hand one mirrored.
-    std::shared_ptr<Mesh> sided(const std::shared_ptr<Mesh>& right, float side) {
-        return side > 0 ? right : mirrored(*right, right->name() + "L");
+    static const std::shared_ptr<Mesh>& sided(const std::shared_ptr<Mesh>& right,
+                                              const std::shared_ptr<Mesh>& left, float side) {
+        return side > 0 ? right : left;
     }
 
     SceneObject& buildHead(SceneObject& neck) {
@@ -123,9 +123,11 @@ private:
     // Returns the fist.
     SceneObject& arm(SceneObject& hips, const std::string& side, float x) {
         SceneObject& shoulder = bone("Shoulder" + side, hips, rig_.shoulder * Vec3(x, 1, 1));
-        muscles_.emplace_back(muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, x)));
+        muscles_.emplace_back(
+            muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, meshes_.upperArmLeft, x)));
         SceneObject& elbow = bone("Elbow" + side, shoulder, {0, -rig_.upperArm, 0});
-        muscles_.emplace_back(muscle("LowerArm" + side, elbow, sided(meshes_.forearm, x)));
+        muscles_.emplace_back(
+            muscle("LowerArm" + side, elbow, sided(meshes_.forearm, meshes_.forearmLeft, x)));
         if (fists_ == FistMount::Forearm) {
             SceneObject& fist = bone("Fist" + side, elbow, {0, -rig_.forearm, 0});
             glove(fist, side, x, Vec3(0));
@@ -143,7 +145,7 @@ private:
     void glove(SceneObject& fist, const std::string& side, float x, Vec3 degrees) {
         SceneObject& g = scene_.createObject("Glove" + side, &fist);
         g.transform().setLocalEulerAngles(degrees);
-        g.addComponent<MeshRenderer>(sided(meshes_.glove, x), paint_.gloves);
+        g.addComponent<MeshRenderer>(sided(meshes_.glove, meshes_.gloveLeft, x), paint_.gloves);
         scene_.createObject("Cuff" + side, &g)
             .addComponent<MeshRenderer>(meshes_.cuff, paint_.trim);
     }
@@ -162,7 +164,7 @@ private:
     const CharacterLook& look_;
     FistMount fists_;
     CharacterRig rig_;
-    BodyMeshes meshes_;
+    const BodyMeshes& meshes_;
     Materials paint_;
     std::vector<Ref<SkinnedMeshRenderer>> muscles_;
 };

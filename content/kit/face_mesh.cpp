@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "content/kit/materials.h"
+#include "content/kit/texture_painter.h"
 #include "platform/core/math.h"
 #include "platform/render/mesh.h"
 
@@ -12,8 +14,8 @@ namespace brawn::content {
 
 namespace {
 
-constexpr int rings = 16;
-constexpr int sectors = 24;
+constexpr int rings = 18;
+constexpr int sectors = 26;
 constexpr float radius = 0.5f;
 
 // One shape moves the skin around `centre` by `delta`, fading out at `reach`; a mirrored
@@ -113,7 +115,62 @@ std::shared_ptr<Mesh> buildFace() {
     return mesh;
 }
 
+// The face texture spans the whole head, round and top to bottom, like the mesh's uvs.
+constexpr int textureWidth = 256;
+constexpr int textureHeight = 128;
+
+// The point of the head a texture position paints, inverse of the mesh's uvs.
+Vec3 onHead(Vec2 uv) {
+    const float theta = 2 * std::numbers::pi_v<float> * uv.x;
+    const float phi = std::numbers::pi_v<float> * (1 - uv.y);
+    return Vec3{std::sin(phi) * std::sin(theta), std::cos(phi), std::sin(phi) * std::cos(theta)} *
+           radius;
+}
+
+// 0 outside, 1 inside an ellipse around `centre` of half-widths `size`, softly at the rim.
+float inside(Vec2 p, Vec2 centre, Vec2 size) {
+    const float d = glm::length((p - centre) / size);
+    return math::clamp01((1 - d) * 6);
+}
+
+Color over(Color under, Color top, float amount) {
+    return math::lerp(under, top, amount);
+}
+
+// Eyes, brows, lips and blush, each where the matching shapes of the table above move.
+Color paintFace(const FacePaint& paint, Vec3 p) {
+    Color c = paint.skin;
+    if (p.z <= 0) {
+        return c;
+    }
+    const Vec2 at{p.x, p.y};
+    const Vec2 mirrored{std::abs(p.x), p.y};
+    c = over(c, paint.blush, 0.5f * inside(mirrored, {0.2f, -0.07f}, {0.07f, 0.045f}));
+    const Vec2 eye{0.14f, 0.1f};
+    const float lid = inside(mirrored, eye + Vec2(0, 0.006f), {0.092f, 0.062f});
+    c = over(c, palette::ink, lid);
+    c = over(c, palette::eyeWhite, inside(mirrored, eye, {0.08f, 0.05f}));
+    const Vec2 pupil = eye + Vec2(-0.006f, -0.004f);
+    c = over(c, paint.iris, inside(mirrored, pupil, {0.042f, 0.048f}));
+    c = over(c, palette::ink, inside(mirrored, pupil, {0.02f, 0.025f}));
+    c = over(c, palette::eyeWhite,
+             inside(mirrored, pupil + Vec2(0.014f, 0.018f), {0.012f, 0.012f}));
+    const float browArc = 0.2f - 3.0f * (mirrored.x - 0.15f) * (mirrored.x - 0.15f);
+    const bool brow = std::abs(mirrored.x - 0.15f) < 0.075f && std::abs(p.y - browArc) < 0.011f;
+    c = over(c, paint.brows, brow ? 1.0f : 0.0f);
+    c = over(c, shade(paint.skin, 0.8f), inside(at, {0, -0.04f}, {0.016f, 0.012f}));
+    const float lips = inside(at, {0, -0.2f}, {0.075f, 0.03f});
+    c = over(c, paint.lips, lips);
+    c = over(c, shade(paint.lips, 0.5f), lips * inside(at, {0, -0.2f}, {0.07f, 0.005f}));
+    return c;
+}
+
 } // namespace
+
+std::shared_ptr<Texture> faceTexture(const FacePaint& paint) {
+    return paintTexture("FacePaint", textureWidth, textureHeight,
+                        [&paint](Vec2 uv) { return paintFace(paint, onHead(uv)); });
+}
 
 std::shared_ptr<Mesh> faceMesh() {
     static const std::shared_ptr<Mesh> mesh = buildFace();

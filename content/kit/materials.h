@@ -14,7 +14,7 @@ namespace brawn::content {
 // The colours the scene is painted with: warm skin tones, strong saturated kit colours and
 // the deep backdrops that let the fighters stand out on a small screen.
 namespace palette {
-inline constexpr Color peach{0.98f, 0.74f, 0.58f, 1};
+inline constexpr Color peach{0.93f, 0.72f, 0.56f, 1};
 inline constexpr Color tan{0.86f, 0.6f, 0.42f, 1};
 inline constexpr Color bronze{0.66f, 0.43f, 0.29f, 1};
 inline constexpr Color umber{0.42f, 0.27f, 0.18f, 1};

@@ -1,8 +1,7 @@
 #include "content/kit/mesh_builder.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,17 +11,9 @@ namespace brawn::content {
 
 namespace {
 
-// Points closer than this are one point to the smoothing, so seams and closed ends shade as
-// one surface.
-constexpr float weldGrid = 1e-4f;
-
-std::tuple<long, long, long> key(Vec3 p) {
-    return {std::lround(p.x / weldGrid), std::lround(p.y / weldGrid), std::lround(p.z / weldGrid)};
-}
-
 // Triangles wind clockwise seen from outside, so b - a × c - a points out of the surface.
-std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions,
-                                const std::vector<std::uint32_t>& indices) {
+std::vector<Vec3> faceSums(const std::vector<Vec3>& positions,
+                           const std::vector<std::uint32_t>& indices) {
     std::vector<Vec3> sums(positions.size(), Vec3(0));
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
@@ -31,16 +22,38 @@ std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions,
         sums[b] += face;
         sums[c] += face;
     }
-    std::map<std::tuple<long, long, long>, Vec3> welded;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        welded[key(positions[i])] += sums[i];
+    return sums;
+}
+
+// Smooth normals of a sweep: a ring's first and last points are one point of the surface, and
+// so are all the points of a ring closed to a point.
+std::vector<Vec3> sweepNormals(const std::vector<Vec3>& positions,
+                               const std::vector<std::uint32_t>& indices, int rings, int sides) {
+    std::vector<Vec3> sums = faceSums(positions, indices);
+    const auto stride = static_cast<std::size_t>(sides + 1);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rings); ++r) {
+        const std::size_t first = r * stride;
+        const std::size_t last = first + static_cast<std::size_t>(sides);
+        bool closed = true;
+        for (std::size_t i = first; i <= last && closed; ++i) {
+            closed = glm::length(positions[i] - positions[first]) < math::epsilon;
+        }
+        if (closed) {
+            Vec3 all(0);
+            for (std::size_t i = first; i <= last; ++i) {
+                all += sums[i];
+            }
+            for (std::size_t i = first; i <= last; ++i) {
+                sums[i] = all;
+            }
+        } else {
+            sums[first] = sums[last] = sums[first] + sums[last];
+        }
     }
-    std::vector<Vec3> normals;
-    normals.reserve(positions.size());
-    for (const Vec3& p : positions) {
-        normals.push_back(math::normalizedOrZero(welded[key(p)]));
+    for (Vec3& n : sums) {
+        n = math::normalizedOrZero(n);
     }
-    return normals;
+    return sums;
 }
 
 Vec3 transformPoint(const Mat4& m, Vec3 p) {
@@ -77,7 +90,10 @@ void MeshBuilder::sweep(int rings, int sides, const Surface& rest, const Surface
             }
         }
     }
-    part(std::move(at), std::move(flexedAt), std::move(indices));
+    std::vector<Vec3> restNormals = sweepNormals(at, indices, rings, sides);
+    std::vector<Vec3> flexedNormals = sweepNormals(flexedAt, indices, rings, sides);
+    part(std::move(at), std::move(flexedAt), std::move(restNormals), std::move(flexedNormals),
+         std::move(indices));
 }
 
 void MeshBuilder::shape(Shape shape, const Mat4& rest) {
@@ -85,41 +101,49 @@ void MeshBuilder::shape(Shape shape, const Mat4& rest) {
 }
 
 void MeshBuilder::shape(Shape shape, const Mat4& rest, const Mat4& flexed) {
+    // The unit shapes carry their own normals; placing a shape turns them with it.
     const Mesh& unit = *unitMesh(shape);
+    const glm::mat3 restNormal = glm::transpose(glm::inverse(glm::mat3(rest)));
+    const glm::mat3 flexedNormal = glm::transpose(glm::inverse(glm::mat3(flexed)));
     std::vector<Vec3> at;
     std::vector<Vec3> flexedAt;
-    for (const Vec3& p : unit.positions()) {
-        at.push_back(transformPoint(rest, p));
-        flexedAt.push_back(transformPoint(flexed, p));
+    std::vector<Vec3> restNormals;
+    std::vector<Vec3> flexedNormals;
+    for (std::size_t i = 0; i < unit.vertexCount(); ++i) {
+        at.push_back(transformPoint(rest, unit.positions()[i]));
+        flexedAt.push_back(transformPoint(flexed, unit.positions()[i]));
+        restNormals.push_back(glm::normalize(restNormal * unit.normals()[i]));
+        flexedNormals.push_back(glm::normalize(flexedNormal * unit.normals()[i]));
     }
-    if (shape == Shape::Cube) {
-        // A box keeps its faces flat: only its own vertices share a normal.
-        const glm::mat3 restNormal = glm::transpose(glm::inverse(glm::mat3(rest)));
-        const glm::mat3 flexedNormal = glm::transpose(glm::inverse(glm::mat3(flexed)));
-        const auto base = static_cast<std::uint32_t>(rest_.size());
-        for (std::size_t i = 0; i < at.size(); ++i) {
-            rest_.push_back(at[i]);
-            flexed_.push_back(flexedAt[i]);
-            restNormals_.push_back(glm::normalize(restNormal * unit.normals()[i]));
-            flexedNormals_.push_back(glm::normalize(flexedNormal * unit.normals()[i]));
-        }
-        for (std::uint32_t i : unit.indices()) {
-            indices_.push_back(base + i);
-        }
-        return;
-    }
-    part(std::move(at), std::move(flexedAt), unit.indices());
+    part(std::move(at), std::move(flexedAt), std::move(restNormals), std::move(flexedNormals),
+         unit.indices());
+}
+
+void MeshBuilder::capsule(Vec3 from, Vec3 to, float radius) {
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    const Quat turn =
+        length > math::epsilon
+            ? math::lookRotation(along / length,
+                                 std::abs(along.y) > 0.99f * length ? math::forward : math::up) *
+                  math::fromEuler({90, 0, 0})
+            : math::identity();
+    const Mat4 rod = glm::translate(Mat4(1), (from + to) * 0.5f) * glm::mat4_cast(turn) *
+                     glm::scale(Mat4(1), {2 * radius, length, 2 * radius});
+    shape(Shape::Cylinder, rod);
+    shape(Shape::Sphere, placed(from, Vec3(2 * radius)));
+    shape(Shape::Sphere, placed(to, Vec3(2 * radius)));
 }
 
 void MeshBuilder::part(std::vector<Vec3> rest, std::vector<Vec3> flexed,
+                       std::vector<Vec3> restNormals, std::vector<Vec3> flexedNormals,
                        std::vector<std::uint32_t> indices) {
-    const std::vector<Vec3> restNormals = smoothNormals(rest, indices);
-    const std::vector<Vec3> flexedNormals = smoothNormals(flexed, indices);
     const auto base = static_cast<std::uint32_t>(rest_.size());
     rest_.insert(rest_.end(), rest.begin(), rest.end());
     flexed_.insert(flexed_.end(), flexed.begin(), flexed.end());
     restNormals_.insert(restNormals_.end(), restNormals.begin(), restNormals.end());
     flexedNormals_.insert(flexedNormals_.end(), flexedNormals.begin(), flexedNormals.end());
+    uvs_.resize(rest_.size(), uv_);
     for (std::uint32_t i : indices) {
         indices_.push_back(base + i);
     }
@@ -132,7 +156,8 @@ bool MeshBuilder::moves() const {
 std::shared_ptr<Mesh> MeshBuilder::build(const std::string& name,
                                          const std::string& shapeName) const {
     auto mesh = std::make_shared<Mesh>(name);
-    mesh->setVertices(rest_, faceted_ ? std::vector<Vec3>{} : restNormals_);
+    mesh->setVertices(rest_, faceted_ ? std::vector<Vec3>{} : restNormals_,
+                      painted_ ? uvs_ : std::vector<Vec2>{});
     mesh->setIndices(indices_);
     if (moves()) {
         std::vector<Vec3> deltas;

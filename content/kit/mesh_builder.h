@@ -22,7 +22,8 @@ using Surface = std::function<Vec3(float along, float around)>;
 // Gathers the parts of one mesh, each in two states: at rest and at full flex (the same as
 // rest for a part that does not move). The built mesh has the rest shape, and when any part
 // moves, one blend shape that takes every part to its flexed state, normals included. Each
-// part is smoothed on its own, so parts meet with a crease, as separate pieces of a figure do.
+// part is smoothed on its own, so parts meet with a crease, as separate pieces of a figure do;
+// a box keeps its faces flat.
 class MeshBuilder {
 public:
     // A tube of `rings` rings of `sides` points; a ring whose points all meet closes the end.
@@ -30,8 +31,16 @@ public:
     // A unit shape placed by `rest` (and by `flexed` at full flex).
     void shape(Shape shape, const Mat4& rest);
     void shape(Shape shape, const Mat4& rest, const Mat4& flexed);
+    // A rod with rounded ends from `from` to `to`, as limbs of small figures are drawn.
+    void capsule(Vec3 from, Vec3 to, float radius);
     // Leaves the normals out of the built mesh, so the renderer lights every face flat.
     void faceted() { faceted_ = true; }
+    // The texture coordinate of every part added from now on: one swatch of a palette
+    // texture (see Swatches), so one mesh and one material can show many colours.
+    void paint(Vec2 uv) {
+        uv_ = uv;
+        painted_ = true;
+    }
 
     bool moves() const;
     std::size_t vertexCount() const { return rest_.size(); }
@@ -42,14 +51,18 @@ public:
                                 const std::string& shapeName = "Muscles") const;
 
 private:
-    void part(std::vector<Vec3> rest, std::vector<Vec3> flexed, std::vector<std::uint32_t> indices);
+    void part(std::vector<Vec3> rest, std::vector<Vec3> flexed, std::vector<Vec3> restNormals,
+              std::vector<Vec3> flexedNormals, std::vector<std::uint32_t> indices);
 
     std::vector<Vec3> rest_;
     std::vector<Vec3> flexed_;
     std::vector<Vec3> restNormals_;
     std::vector<Vec3> flexedNormals_;
+    std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> indices_;
     bool faceted_ = false;
+    bool painted_ = false;
+    Vec2 uv_{0};
 };
 
 // The left-hand twin of a right-hand part: x turned over, faces and shapes with it.
