@@ -93,6 +93,21 @@ TEST_F(SceneRendererTest, ClearModesFillWhatNoMeshCovers) {
     EXPECT_GT(middle.r, top.r);
 }
 
+TEST_F(SceneRendererTest, MeshesWithoutNormalsAreShadedByTheirFaces) {
+    load([](Scene& s) {
+        addCamera(s);
+        addSun(s);
+        auto bare = cubeMesh();
+        std::vector<Vec3> positions = bare->positions();
+        bare->setVertices(std::move(positions));
+        SceneObject& cube = addCube(s, {0, 0, 5}, red);
+        cube.getComponent<MeshRenderer>()->setMesh(bare);
+    });
+    const Color middle = paint().at(cx, cy);
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_LT(middle.g, 0.2f);
+}
+
 TEST_F(SceneRendererTest, MirroredObjectsStillShowTheFacesTowardTheCamera) {
     load([](Scene& s) {
         addCamera(s);
