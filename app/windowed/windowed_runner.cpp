@@ -11,6 +11,7 @@
 #include "app/windowed/windowed_services.h"
 #include "content/game_content.h"
 #include "frontend/windowed_frontend.h"
+#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
 namespace brawn::app {
@@ -20,6 +21,8 @@ int runWindowed(const Options& options) {
     if (!commands) {
         return 2;
     }
+    // Developer info lines stay out of the player's terminal; warnings and errors still show.
+    Log::setQuiet(true);
     try {
         const auto dir = prepareDataDir(options.dataDir);
         std::optional<WindowedLoop::Capture> capture;

@@ -19,24 +19,26 @@ void buildConnectivityDialog(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "ConnectivityCanvas", 20);
     CheckConnection& check = canvas.addComponent<CheckConnection>();
 
+    // A slim banner over the level caption: the fighter, the coins and the controls stay in
+    // sight, since the game plays on offline.
     SceneObject& dialog = makePanel(scene, "NoInternetDialog", canvas,
-                                    UiRect::at({0.5f, 1}, {0, -520}, {900, 420}), false);
+                                    UiRect::at({0.5f, 1}, {0, -235}, {700, 190}), false);
     makeImage(scene, "NoInternetCard", dialog, UiRect::fill(), cardColor);
 
     SceneObject& noInternet = makePanel(scene, "NoInternetBg", dialog, UiRect::fill());
-    makeText(scene, "NoInternetTitle", noInternet, UiRect::at({0.5f, 1}, {0, -80}, {820, 100}),
-             "No internet connection", 64);
-    makeText(scene, "NoInternetHint", noInternet, UiRect::at({0.5f, 1}, {0, -180}, {820, 80}),
-             "Check your network and try again", 44, softWhite);
+    makeText(scene, "NoInternetTitle", noInternet, UiRect::at({0, 1}, {230, -55}, {420, 70}),
+             "No internet connection", 40);
+    makeText(scene, "NoInternetHint", noInternet, UiRect::at({0, 1}, {230, -125}, {420, 60}),
+             "Check your network", 32, softWhite);
 
     SceneObject& checking = makePanel(scene, "CheckingConnection", dialog, UiRect::fill(), false);
     makeText(scene, "CheckingConnectionText", checking, UiRect::fill(), "Checking connection...",
-             56, softWhite);
+             40, softWhite);
 
     Ref<CheckConnection> probe(check);
     Ref<SceneObject> checkingRef(checking);
     Ref<SceneObject> noInternetRef(noInternet);
-    makeButton(scene, "RetryConnection", noInternet, UiRect::at({0.5f, 0}, {0, 90}, {420, 120}),
+    makeButton(scene, "RetryConnection", noInternet, UiRect::at({1, 0.5f}, {-120, 0}, {200, 110}),
                "RETRY", buttonColor, [probe, checkingRef, noInternetRef] {
                    checkingRef->setActive(true);
                    noInternetRef->setActive(false);
