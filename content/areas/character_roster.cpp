@@ -7,6 +7,7 @@
 #include "content/kit/character_model.h"
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
+#include "content/kit/sweat.h"
 #include "content/kit/ui_kit.h"
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
@@ -80,23 +81,6 @@ struct Character {
     std::vector<Ref<SkinnedMeshRenderer>> torso;
 };
 
-ParticleEffect& sweatOn(Scene& scene, SceneObject& head) {
-    SceneObject& drops = scene.createObject("Sweat", &head);
-    drops.transform().setLocalPosition({0, 0.4f, 0});
-    drops.transform().setLocalEulerAngles({-90, 0, 0});
-    ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
-    sweat.playOnActivate = false;
-    sweat.rate = 12;
-    sweat.startColor = Color{0.6f, 0.8f, 1, 0.9f};
-    sweat.startSize = 0.07f;
-    sweat.startLifetime = 0.6f;
-    sweat.startSpeed = 1.5f;
-    sweat.gravityModifier = 0.6f;
-    sweat.spreadAngle = 60;
-    sweat.material = flatMaterial("Sweat", sweat.startColor);
-    return sweat;
-}
-
 // A character under the fighter, hidden until the roster shows it, with a punching volume of
 // its own on the right fist, as the boy's.
 Character buildCharacterModel(Scene& scene, SceneObject& fighter, const CharacterLook& look,
@@ -106,7 +90,7 @@ Character buildCharacterModel(Scene& scene, SceneObject& fighter, const Characte
     SceneObject& hit = scene.createObject("FistHit", &model.fistR);
     hit.setTag("punch");
     hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
-    ParticleEffect& sweat = sweatOn(scene, model.head);
+    ParticleEffect& sweat = makeSweat(scene, model.head);
     Animator& animator = root.addComponent<Animator>(poses.controller());
     return {root, animator, sweat, {Ref<SkinnedMeshRenderer>(model.torso)}};
 }

@@ -6,6 +6,7 @@
 
 #include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
+#include "content/kit/sweat.h"
 #include "game/fight/blend_shape_set.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
@@ -109,25 +110,6 @@ Pose losePose() {
     };
 }
 
-ParticleEffect& buildSweat(Scene& scene, SceneObject& head) {
-    SceneObject& drops = scene.createObject("Sweat", &head);
-    drops.transform().setLocalPosition({0, 0.4f, 0.1f});
-    drops.transform().setLocalEulerAngles({-90, 0, 0}); // drops leave upward, then fall
-    ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
-    sweat.playOnActivate = false;
-    sweat.duration = 0.8f;
-    sweat.rate = 18;
-    sweat.startColor = {0.7f, 0.85f, 1.0f, 0.9f};
-    sweat.startSize = 0.07f;
-    sweat.startLifetime = 0.7f;
-    sweat.startSpeed = 1.4f;
-    sweat.gravityModifier = 0.4f;
-    sweat.spreadAngle = 55;
-    sweat.shapeRadius = 0.2f;
-    sweat.material = flatMaterial("Sweat", sweat.startColor);
-    return sweat;
-}
-
 } // namespace
 
 std::shared_ptr<const AnimatorController> fighterController(bool opponent) {
@@ -159,7 +141,7 @@ FighterBody buildPlayerFighter(Scene& scene, SceneObject& parent, Vec3 position)
     const CharacterModel model = buildCharacter(scene, root, look);
     root.addComponent<BlendShapeSet>().blendShapes = {Ref<SkinnedMeshRenderer>(model.torso)};
     Animator& animator = root.addComponent<Animator>(fighterController(false));
-    return {root, animator, model.tintedBodies(), buildSweat(scene, model.head)};
+    return {root, animator, model.tintedBodies(), makeSweat(scene, model.head)};
 }
 
 Animator& buildOpponentFighter(Scene& scene, SceneObject& parent, Vec3 position, float yaw,

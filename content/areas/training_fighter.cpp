@@ -9,6 +9,7 @@
 #include "content/kit/character_model.h"
 #include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
+#include "content/kit/sweat.h"
 #include "content/kit/ui_kit.h"
 #include "game/fight/player_script.h"
 #include "platform/animation/animator.h"
@@ -182,23 +183,6 @@ void makeBars(Scene& scene, SceneObject& area, PlayerScript& fighter) {
     fighter.BarBg = bg;
     fighter.staminaBar = stamina;
     fighter.followStaminaBar = follow;
-}
-
-ParticleEffect& makeSweat(Scene& scene, SceneObject& head) {
-    SceneObject& drops = scene.createObject("Sweat", &head);
-    drops.transform().setLocalPosition({0, 0.4f, 0});
-    drops.transform().setLocalEulerAngles({-90, 0, 0});
-    ParticleEffect& sweat = drops.addComponent<ParticleEffect>();
-    sweat.playOnActivate = false;
-    sweat.rate = 12;
-    sweat.startColor = Color{0.6f, 0.8f, 1, 0.9f};
-    sweat.startSize = 0.07f;
-    sweat.startLifetime = 0.6f;
-    sweat.startSpeed = 1.5f;
-    sweat.gravityModifier = 0.6f;
-    sweat.spreadAngle = 60;
-    sweat.material = flatMaterial("Sweat", sweat.startColor);
-    return sweat;
 }
 
 } // namespace
