@@ -91,7 +91,7 @@ void buildPosts(Scene& scene, SceneObject& level, const ArenaLook& look) {
         const float x = i % 2 == 0 ? -corner : corner;
         const float z = i < 2 ? -corner : corner;
         posts.shape(Shape::Cylinder, placed({x, postHeight * 0.5f, z}, {0.12f, postHeight, 0.12f}));
-        posts.shape(Shape::Sphere, placed({x, postHeight, z}, Vec3(0.16f)));
+        posts.shape(Shape::Pebble, placed({x, postHeight, z}, Vec3(0.16f)));
         (z < 0 ? nearPads : farPads)
             .shape(Shape::Cube, placed({x, 0.85f, z}, {0.22f, 0.9f, 0.22f}, {0, 45, 0}));
     }

@@ -23,6 +23,11 @@ namespace {
 
 constexpr float floorY = -ringRaise;
 constexpr float floorSize = 40.0f;
+// The stadium's stands slope up and away at this angle, so far along the slope.
+constexpr float standsSlope = 38.0f;
+constexpr float standsLength = 11.0f;
+const float standsRise = standsLength * std::sin(glm::radians(standsSlope));
+const float standsDepth = standsLength * std::cos(glm::radians(standsSlope));
 // The back wall stands behind the last row of the crowd.
 constexpr float backZ = 5.6f;
 constexpr float backWidth = 22.0f;
@@ -45,7 +50,7 @@ void bulbString(Scene& scene, SceneObject& parent, Vec3 from, Vec3 to, float sag
     for (int i = 0; i <= bulbs; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(bulbs);
         const Vec3 p = math::lerp(from, to, t) - Vec3(0, sag * 4 * t * (1 - t), 0);
-        lights.shape(Shape::Sphere, placed(p - Vec3(0, 0.08f, 0), Vec3(0.13f)));
+        lights.shape(Shape::Pebble, placed(p - Vec3(0, 0.08f, 0), Vec3(0.13f)));
         if (i < bulbs) {
             const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(bulbs);
             const Vec3 mid = math::lerp(from, to, u) - Vec3(0, sag * 4 * u * (1 - u), 0);
@@ -174,7 +179,7 @@ void palm(Scene& scene, SceneObject& parent, Vec3 at, float lean) {
     for (int i = 0; i < 7; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / 7;
         const Vec3 dir = math::fromEuler({0, yaw, 0}) * math::forward;
-        leaves.shape(Shape::Sphere, placed(p + dir * 0.75f - Vec3(0, 0.15f, 0),
+        leaves.shape(Shape::Pebble, placed(p + dir * 0.75f - Vec3(0, 0.15f, 0),
                                            {0.35f, 0.08f, 1.6f}, {20, yaw, 0}));
     }
     merged(scene, "PalmLeaves", tree, leaves,
@@ -250,38 +255,33 @@ void stadium(Scene& scene, SceneObject& level) {
     floorOf(scene, level, "StadiumFloor", 32, 10, [](Vec2 p) {
         return tiles(p, Color{0.2f, 0.22f, 0.3f, 1}, Color{0.17f, 0.19f, 0.26f, 1});
     });
+    // The stands: one slope rising away behind the crowd, painted with rows of people.
     const Color seats[] = {palette::scarlet, palette::snow,    palette::royal,
                            palette::gold,    palette::emerald, palette::tangerine};
-    for (int tier = 0; tier < 4; ++tier) {
-        const float z = backZ + 1.6f * static_cast<float>(tier);
-        const float y = floorY + 0.9f + 1.1f * static_cast<float>(tier);
-        makeShape(scene, "Tier" + std::to_string(tier + 1), &level, Shape::Cube,
-                  {0, y - 0.9f, z + 0.8f},
-                  {backWidth + 8, 1.8f + 2.2f * static_cast<float>(tier), 1.6f},
-                  Color{0.14f, 0.14f, 0.2f, 1});
-        poster(scene, "TierCrowd" + std::to_string(tier + 1), level, {0, y + 0.45f, z - 0.02f},
-               {backWidth + 8, 0.9f}, 128,
-               [tier, &seats](Vec2 p) {
-                   const int cx = static_cast<int>(p.x * 64);
-                   const int cy = static_cast<int>(p.y * 2);
-                   const Vec2 cell{std::fmod(p.x * 64, 1.0f), std::fmod(p.y * 2, 1.0f)};
-                   const float head = glm::length((cell - Vec2(0.5f, 0.62f)) * Vec2(1, 1.6f));
-                   const float body = cell.y < 0.45f && std::abs(cell.x - 0.5f) < 0.35f ? 0 : 1;
-                   const auto pick = static_cast<std::size_t>(
-                       std::abs(static_cast<int>(grain(cx, cy + tier * 7) * 60)) % 6);
-                   if (head < 0.25f) {
-                       return grain(cx, cy) > 0 ? palette::peach : palette::bronze;
-                   }
-                   if (body == 0) {
-                       return shade(seats[pick], 0.85f);
-                   }
-                   return Color{0.1f, 0.1f, 0.15f, 1};
-               },
-               {4, 1});
-    }
+    picture(scene, "Stands", level, {0, floorY + standsRise * 0.5f, backZ + standsDepth * 0.5f},
+            {backWidth + 8, 1, standsLength}, {-standsSlope, 0, 0}, 128,
+            [&seats](Vec2 p) {
+                const int cx = static_cast<int>(p.x * 16);
+                const int cy = static_cast<int>(p.y * 4);
+                const Vec2 cell{std::fmod(p.x * 16, 1.0f), std::fmod(p.y * 4, 1.0f)};
+                const float head = glm::length((cell - Vec2(0.5f, 0.7f)) * Vec2(1, 1.3f));
+                const bool body =
+                    cell.y < 0.55f && cell.y > 0.1f && std::abs(cell.x - 0.5f) < 0.34f;
+                const auto pick =
+                    static_cast<std::size_t>(std::abs(static_cast<int>(grain(cx, cy) * 60)) % 6);
+                // Far away and in the dark: muted, so the ring stays what the eye goes to.
+                if (head < 0.2f) {
+                    return shade(grain(cx + 3, cy) > 0 ? palette::peach : palette::bronze, 0.7f);
+                }
+                if (body) {
+                    return shade(seats[pick], 0.55f);
+                }
+                return cell.y < 0.1f ? Color{0.22f, 0.22f, 0.3f, 1} : Color{0.1f, 0.1f, 0.15f, 1};
+            },
+            {6, 4});
     SceneObject& screen =
-        poster(scene, "BigScreen", level, {-1.5f, floorY + 7.6f, backZ + 4.9f}, {5.5f, 2.6f}, 128,
-               [](Vec2 p) {
+        poster(scene, "BigScreen", level, {-1.5f, floorY + standsRise + 1.6f, backZ + standsDepth},
+               {5.5f, 2.6f}, 128, [](Vec2 p) {
                    const Vec2 d = (p - Vec2(0.5f)) * Vec2(5.5f, 2.6f);
                    const bool frame = std::abs(d.x) > 2.6f || std::abs(d.y) > 1.15f;
                    if (frame) {

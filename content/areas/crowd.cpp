@@ -1,5 +1,6 @@
 #include "content/areas/crowd.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -22,6 +23,7 @@
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -53,13 +55,21 @@ constexpr float barrierHeight = 0.55f;
 constexpr float barrierZ = firstRowZ - 0.45f;
 constexpr Color fighterSkin{0.93f, 0.72f, 0.56f, 1};
 
-// Every pose writes every bone, so nothing is left over from the state before.
+// The figure's arm shapes, in the order its mesh numbers them: arms out to the sides, up over
+// the head, forward.
+enum ArmShape { ArmsOut, ArmsUp, ArmsForward };
+
+// Every pose writes every bone and shape, so nothing is left over from the state before. The
+// arms rise through the shapes: hanging to out over the first 90 degrees, out to up over the
+// next.
 void figurePose(PoseContext& c, float bob, float lean, float sway, float armsUp,
                 float armsForward) {
     c.setPosition("Figure", {0, bob, 0});
     c.setEulerAngles("Figure", {lean, sway, 0});
-    c.setEulerAngles("ArmL", {-armsForward, 0, -armsUp});
-    c.setEulerAngles("ArmR", {-armsForward, 0, armsUp});
+    const float raise = std::clamp(armsUp, 0.0f, 180.0f) / 90.0f;
+    c.setBlendShapeWeight("Body", ArmsOut, 100 * (raise <= 1 ? raise : 2 - raise));
+    c.setBlendShapeWeight("Body", ArmsUp, 100 * std::max(0.0f, raise - 1));
+    c.setBlendShapeWeight("Body", ArmsForward, 100 * armsForward / 90.0f);
 }
 
 // "point" 0 idles, 1 cheers, 2 boos; the crowd picks among them at random.
@@ -69,8 +79,9 @@ std::shared_ptr<const AnimatorController> crowdController() {
             .intParameter("point")
             .state("Idle", 2.0f, true,
                    [](PoseContext& c) {
+                       // Only the body breathes: arms held still keep the mesh as it is.
                        const float breath = std::sin(tau * c.time());
-                       figurePose(c, 0.01f * breath, 0, 0, 8 + 3 * breath, 0);
+                       figurePose(c, 0.01f * breath, 0, 0, 8, 0);
                    })
             .state("Cheer", 0.8f, true,
                    [](PoseContext& c) {
@@ -137,26 +148,30 @@ constexpr std::array<Color, 4> hairs{
 
 void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
     b.paint(paint.of(look.skin));
-    b.shape(Shape::Cylinder, placed({0, 1.0f, 0}, {0.16f, 0.16f, 0.16f}));
-    b.shape(Shape::Sphere, placed({0, 1.21f, 0.01f}, {0.38f, 0.44f, 0.4f}));
-    b.shape(Shape::Sphere, placed({0, 1.18f, 0.2f}, {0.07f, 0.08f, 0.07f}));
+    b.sweep(6, 8,
+            lathe({{1.43f, 0, 0},
+                   {1.37f, 0.15f, 0.16f},
+                   {1.22f, 0.19f, 0.2f},
+                   {1.07f, 0.15f, 0.16f, 0.02f},
+                   {0.99f, 0.09f, 0.09f},
+                   {0.96f, 0, 0}}));
+    b.shape(Shape::Pebble, placed({0, 1.18f, 0.2f}, {0.07f, 0.08f, 0.07f}));
     b.paint(paint.of(palette::ink));
     for (float side : {-1.0f, 1.0f}) {
-        b.shape(Shape::Sphere, placed({side * 0.075f, 1.25f, 0.17f}, {0.05f, 0.07f, 0.04f}));
+        b.shape(Shape::Cube, placed({side * 0.075f, 1.25f, 0.18f}, {0.045f, 0.065f, 0.03f}));
     }
-    b.shape(Shape::Cube, placed({0, 1.09f, 0.175f}, {0.1f, 0.025f, 0.03f}));
     b.paint(paint.of(look.hair));
     switch (look.style) {
     case Hair::Short:
-        b.shape(Shape::Sphere, placed({0, 1.3f, -0.02f}, {0.41f, 0.32f, 0.43f}, {-15, 0, 0}));
+        b.shape(Shape::Pebble, placed({0, 1.3f, -0.02f}, {0.41f, 0.32f, 0.43f}, {-15, 0, 0}));
         break;
     case Hair::Long:
-        b.shape(Shape::Sphere, placed({0, 1.28f, -0.03f}, {0.42f, 0.36f, 0.44f}, {-15, 0, 0}));
-        b.shape(Shape::Sphere, placed({0, 1.08f, -0.1f}, {0.4f, 0.42f, 0.26f}));
+        b.shape(Shape::Pebble, placed({0, 1.28f, -0.03f}, {0.42f, 0.36f, 0.44f}, {-15, 0, 0}));
+        b.shape(Shape::Pebble, placed({0, 1.08f, -0.1f}, {0.4f, 0.42f, 0.26f}));
         break;
     case Hair::Cap:
         b.paint(paint.of(shade(look.shirt, 0.75f)));
-        b.shape(Shape::Sphere, placed({0, 1.33f, -0.01f}, {0.41f, 0.26f, 0.43f}));
+        b.shape(Shape::Pebble, placed({0, 1.33f, -0.01f}, {0.41f, 0.26f, 0.43f}));
         b.shape(Shape::Cube, placed({0, 1.3f, 0.2f}, {0.3f, 0.03f, 0.2f}, {-8, 0, 0}));
         break;
     case Hair::Bald:
@@ -164,9 +179,42 @@ void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
     }
 }
 
-// A spectator from the waist up, facing the ring: "Figure" carries the body and the arms
-// hang from "ArmL" and "ArmR", the bones the crowd's poses move. The body and head are one
-// mesh, each arm another, all painted from the crowd's palette.
+// One arm hanging from its shoulder, turned by `degrees`.
+void arm(MeshBuilder& b, Swatches& paint, const FigureLook& look, float side, Vec3 degrees) {
+    b.place(placed({side * 0.3f, 0.88f, 0}, Vec3(1), degrees * Vec3(1, 1, side)));
+    b.paint(paint.of(look.shirt));
+    b.sweep(4, 7,
+            lathe({{0.08f, 0, 0}, {0.05f, 0.08f, 0.08f}, {-0.2f, 0.07f, 0.07f}, {-0.23f, 0, 0}}));
+    b.paint(paint.of(look.skin));
+    b.shape(Shape::Pebble, placed({0, -0.36f, 0}, {0.1f, 0.34f, 0.1f}));
+    b.shape(Shape::Pebble, placed({0, -0.55f, 0.01f}, {0.12f, 0.14f, 0.12f}));
+    b.place(Mat4(1));
+}
+
+// The whole figure with its arms as `degrees` turn them from hanging.
+std::shared_ptr<Mesh> figureMesh(Swatches& paint, const FigureLook& look, const std::string& name,
+                                 Vec3 degrees) {
+    MeshBuilder body;
+    body.paint(paint.of(look.shirt));
+    body.sweep(7, 8,
+               lathe({{0.98f, 0, 0},
+                      {0.95f, 0.15f, 0.12f},
+                      {0.88f, 0.27f, 0.16f},
+                      {0.72f, 0.27f, 0.18f, 0, 0.03f},
+                      {0.45f, 0.23f, 0.16f},
+                      {0.15f, 0.22f, 0.15f},
+                      {0.1f, 0, 0}},
+                     2.3f));
+    head(body, paint, look);
+    for (float side : {-1.0f, 1.0f}) {
+        arm(body, paint, look, side, degrees);
+    }
+    return body.build(name);
+}
+
+// A spectator from the waist up, facing the ring: "Figure" carries the body, whose mesh "Body"
+// raises and reaches with its arms by its shapes (see ArmShape), the crowd's poses move both.
+// The whole figure is one mesh, painted from the crowd's palette.
 SceneObject& buildFigure(Scene& scene, SceneObject& parent, Swatches& paint,
                          const std::string& name, Vec3 position, const FigureLook& look) {
     SceneObject& member = scene.createObject(name, &parent);
@@ -174,36 +222,11 @@ SceneObject& buildFigure(Scene& scene, SceneObject& parent, Swatches& paint,
     member.transform().setLocalEulerAngles({0, 180, 0});
     SceneObject& figure = bone(scene, "Figure", member, {0, 0, 0});
     figure.transform().setLocalScale(Vec3(look.height));
-    MeshBuilder body;
-    body.paint(paint.of(look.shirt));
-    body.sweep(9, 10,
-               lathe({{0.98f, 0, 0},
-                      {0.96f, 0.14f, 0.12f},
-                      {0.9f, 0.27f, 0.16f},
-                      {0.75f, 0.27f, 0.18f, 0, 0.03f},
-                      {0.5f, 0.23f, 0.16f},
-                      {0.2f, 0.22f, 0.15f},
-                      {0.1f, 0, 0}},
-                     2.3f));
-    head(body, paint, look);
-    scene.createObject("Body", &figure)
-        .addComponent<MeshRenderer>(body.build(name + "Body"), paint.material());
-    for (float side : {-1.0f, 1.0f}) {
-        SceneObject& arm = bone(scene, side < 0 ? "ArmL" : "ArmR", figure, {side * 0.3f, 0.88f, 0});
-        MeshBuilder limb;
-        limb.paint(paint.of(look.shirt));
-        limb.sweep(5, 8,
-                   lathe({{0.08f, 0, 0},
-                          {0.05f, 0.08f, 0.08f},
-                          {-0.15f, 0.075f, 0.075f},
-                          {-0.22f, 0.065f, 0.065f},
-                          {-0.23f, 0, 0}}));
-        limb.paint(paint.of(look.skin));
-        limb.shape(Shape::Cylinder, placed({0, -0.36f, 0}, {0.09f, 0.3f, 0.09f}));
-        limb.shape(Shape::Sphere, placed({0, -0.55f, 0.01f}, {0.12f, 0.14f, 0.12f}));
-        scene.createObject(side < 0 ? "HandL" : "HandR", &arm)
-            .addComponent<MeshRenderer>(limb.build(name + "Arm"), paint.material());
-    }
+    const std::shared_ptr<Mesh> mesh = figureMesh(paint, look, name + "Body", Vec3(0));
+    addShape(*mesh, "ArmsOut", *figureMesh(paint, look, name, {0, 0, 90}));
+    addShape(*mesh, "ArmsUp", *figureMesh(paint, look, name, {0, 0, 180}));
+    addShape(*mesh, "ArmsForward", *figureMesh(paint, look, name, {-90, 0, 0}));
+    scene.createObject("Body", &figure).addComponent<SkinnedMeshRenderer>(mesh, paint.material());
     return member;
 }
 

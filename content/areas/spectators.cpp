@@ -85,7 +85,7 @@ void buildGirlLegs(Scene& scene, SceneObject& body) {
         const float x = side * 0.1f;
         legs.capsule({x, 1.0f, 0}, {x * 0.9f, 0.55f, 0.01f}, 0.085f);
         legs.capsule({x * 0.9f, 0.55f, 0.01f}, {x * 0.85f, 0.14f, -0.01f}, 0.055f);
-        heels.shape(Shape::Sphere, placed({x * 0.85f, 0.07f, 0.06f}, {0.12f, 0.1f, 0.25f}));
+        heels.shape(Shape::Pebble, placed({x * 0.85f, 0.07f, 0.06f}, {0.12f, 0.1f, 0.25f}));
         heels.shape(Shape::Cylinder, placed({x * 0.85f, 0.05f, -0.05f}, {0.035f, 0.1f, 0.035f}));
     }
     drawn(scene, "GirlLegs", body, legs, girlSkin);
@@ -117,7 +117,7 @@ void buildGirlArms(Scene& scene, SceneObject& body) {
         const Vec3 wrist{side * 0.21f, 1.12f, 0.02f};
         arm.capsule(shoulder, elbow, 0.055f);
         arm.capsule(elbow, wrist, 0.045f);
-        arm.shape(Shape::Sphere, placed(wrist, {0.09f, 0.11f, 0.07f}));
+        arm.shape(Shape::Pebble, placed(wrist, {0.09f, 0.11f, 0.07f}));
         drawn(scene, side < 0 ? "GirlArmL" : "GirlArmR", body, arm, girlSkin);
     }
 }

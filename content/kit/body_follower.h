@@ -22,7 +22,7 @@ public:
     Ref<SkinnedMeshRenderer> torso;
     // Parts whose blend shape 0 follows the torso's.
     std::vector<Ref<SkinnedMeshRenderer>> muscles;
-    // The material every other skin part shares; it takes the torso material's colour.
+    // The material every other part shares; it takes the torso material's colour.
     std::shared_ptr<Material> skin;
 
 protected:

@@ -3,10 +3,15 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sections.h"
+#include "content/kit/swatches.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
 namespace brawn::content {
@@ -21,6 +26,8 @@ constexpr int headSides = 16;
 // Squarer rings for the chest and jaw read as muscle and bone; limbs stay round.
 constexpr float torsoRoundness = 2.4f;
 constexpr float jawRoundness = 2.5f;
+// The wrist is this far short of the fist's centre.
+constexpr float wristToFist = 0.15f;
 
 struct Build {
     float bulk;
@@ -38,17 +45,19 @@ std::vector<Section> built(std::vector<Section> sections, float bulk) {
     return sections;
 }
 
-std::shared_ptr<Mesh> turned(const std::string& name, const std::vector<Section>& rest,
-                             const std::vector<Section>& flexed, int sides, float roundness) {
-    MeshBuilder b;
-    b.sweep(ringsFor(rest), sides, lathe(rest, roundness),
+// Rings between the sections round a part's profile; small parts do without.
+enum class Profile { Rounded, Plain };
+
+void turned(MeshBuilder& b, const std::vector<Section>& rest, const std::vector<Section>& flexed,
+            int sides, float roundness, Profile profile = Profile::Rounded) {
+    const int rings = profile == Profile::Rounded ? ringsFor(rest) : static_cast<int>(rest.size());
+    b.sweep(rings, sides, lathe(rest, roundness),
             flexed.empty() ? Surface{} : lathe(flexed, roundness));
-    return b.build(name);
 }
 
 // From the top of the neck down into the trunks. At full muscle the chest, the shoulders and
 // the neck swell, the waist hardly does: the V of a body builder.
-std::shared_ptr<Mesh> torso(const std::string& name, Build k) {
+void torso(MeshBuilder& b, Build k) {
     const float h = k.height;
     const std::vector<Section> rest{
         {1.07f * h, 0, 0},
@@ -80,38 +89,37 @@ std::shared_ptr<Mesh> torso(const std::string& name, Build k) {
         {-0.08f * h, 0.3f, 0.18f},
         {-0.1f * h, 0, 0},
     };
-    return turned(name + "Torso", built(rest, k.bulk), built(flexed, k.bulk), torsoSides,
-                  torsoRoundness);
+    turned(b, built(rest, k.bulk), built(flexed, k.bulk), torsoSides, torsoRoundness);
 }
 
-std::shared_ptr<Mesh> trunks(const std::string& name, Build k) {
+void trunks(MeshBuilder& b, Build k) {
     const float h = k.height;
-    return turned(name + "Trunks",
-                  built({{0.11f * h, 0, 0},
-                         {0.1f * h, 0.355f, 0.215f},
-                         {0.0f, 0.37f, 0.23f},
-                         {-0.12f * h, 0.385f, 0.24f},
-                         {-0.22f * h, 0.36f, 0.225f},
-                         {-0.27f * h, 0.22f, 0.15f},
-                         {-0.28f * h, 0, 0}},
-                        k.bulk),
-                  {}, torsoSides, torsoRoundness);
+    turned(b,
+           built({{0.11f * h, 0, 0},
+                  {0.1f * h, 0.355f, 0.215f},
+                  {0.0f, 0.37f, 0.23f},
+                  {-0.12f * h, 0.385f, 0.24f},
+                  {-0.22f * h, 0.36f, 0.225f},
+                  {-0.27f * h, 0.22f, 0.15f},
+                  {-0.28f * h, 0, 0}},
+                 k.bulk),
+           {}, torsoSides, torsoRoundness);
 }
 
-std::shared_ptr<Mesh> waistband(const std::string& name, Build k) {
+void waistband(MeshBuilder& b, Build k) {
     const float h = k.height;
-    return turned(name + "Waistband",
-                  built({{0.125f * h, 0.3f, 0.18f},
-                         {0.115f * h, 0.365f, 0.225f},
-                         {0.06f * h, 0.375f, 0.235f},
-                         {0.03f * h, 0.38f, 0.24f},
-                         {0.02f * h, 0.36f, 0.22f}},
-                        k.bulk),
-                  {}, torsoSides, torsoRoundness);
+    turned(b,
+           built({{0.125f * h, 0.3f, 0.18f},
+                  {0.115f * h, 0.365f, 0.225f},
+                  {0.06f * h, 0.375f, 0.235f},
+                  {0.03f * h, 0.38f, 0.24f},
+                  {0.02f * h, 0.36f, 0.22f}},
+                 k.bulk),
+           {}, torsoSides, torsoRoundness, Profile::Plain);
 }
 
 // Hangs from the shoulder: the round deltoid on top, the biceps swelling to the front.
-std::shared_ptr<Mesh> upperArm(const std::string& name, Build k, float length) {
+void upperArm(MeshBuilder& b, Build k, float length) {
     const float a = length;
     const std::vector<Section> rest{
         {0.15f, 0, 0},
@@ -133,10 +141,10 @@ std::shared_ptr<Mesh> upperArm(const std::string& name, Build k, float length) {
         {-a, 0.11f, 0.11f},
         {-a - 0.075f, 0, 0},
     };
-    return turned(name + "UpperArm", built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
+    turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
 }
 
-std::shared_ptr<Mesh> forearm(const std::string& name, Build k, float wrist) {
+void forearm(MeshBuilder& b, Build k, float wrist) {
     const std::vector<Section> rest{
         {0.08f, 0, 0},           {0.06f, 0.095f, 0.095f},        {-0.06f, 0.12f, 0.115f},
         {-0.2f, 0.115f, 0.105f}, {-0.8f * wrist, 0.085f, 0.08f}, {-wrist, 0.075f, 0.07f},
@@ -147,12 +155,11 @@ std::shared_ptr<Mesh> forearm(const std::string& name, Build k, float wrist) {
         {-0.2f, 0.145f, 0.125f}, {-0.8f * wrist, 0.1f, 0.09f}, {-wrist, 0.08f, 0.075f},
         {-wrist - 0.03f, 0, 0},
     };
-    return turned(name + "Forearm", built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
+    turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
 }
 
 // A boxing glove round the fist's centre, knuckles along -y, the thumb on the inside (-x).
-std::shared_ptr<Mesh> glove(const std::string& name) {
-    MeshBuilder b;
+void glove(MeshBuilder& b) {
     const std::vector<Section> body{
         {0.16f, 0, 0, 0.0f},
         {0.14f, 0.12f, 0.12f},
@@ -162,21 +169,20 @@ std::shared_ptr<Mesh> glove(const std::string& name) {
         {-0.185f, 0, 0, 0.02f},
     };
     b.sweep(ringsFor(body), limbSides, lathe(body, 2.2f));
-    b.shape(Shape::Sphere, placed({-0.125f, 0.03f, 0.07f}, {0.1f, 0.19f, 0.11f}, {0, 0, -12}));
-    return b.build(name + "Glove");
+    b.shape(Shape::Pebble, placed({-0.125f, 0.03f, 0.07f}, {0.1f, 0.19f, 0.11f}, {0, 0, -12}));
 }
 
-std::shared_ptr<Mesh> cuff(const std::string& name) {
-    return turned(name + "Cuff",
-                  {{0.3f, 0.09f, 0.09f},
-                   {0.29f, 0.12f, 0.12f},
-                   {0.22f, 0.13f, 0.13f},
-                   {0.15f, 0.13f, 0.13f},
-                   {0.13f, 0.1f, 0.1f}},
-                  {}, limbSides, 2);
+void cuff(MeshBuilder& b) {
+    turned(b,
+           {{0.3f, 0.09f, 0.09f},
+            {0.29f, 0.12f, 0.12f},
+            {0.22f, 0.13f, 0.13f},
+            {0.15f, 0.13f, 0.13f},
+            {0.13f, 0.1f, 0.1f}},
+           {}, limbSides, 2, Profile::Plain);
 }
 
-std::shared_ptr<Mesh> thigh(const std::string& name, Build k, float length) {
+void thigh(MeshBuilder& b, Build k, float length) {
     const float t = length;
     const std::vector<Section> rest{
         {0.06f, 0, 0},
@@ -192,34 +198,33 @@ std::shared_ptr<Mesh> thigh(const std::string& name, Build k, float length) {
         s.across *= 1.1f;
         s.deep *= 1.1f;
     }
-    return turned(name + "Thigh", built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
+    turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
 }
 
-std::shared_ptr<Mesh> trunkLeg(const std::string& name, Build k) {
+void trunkLeg(MeshBuilder& b, Build k) {
     const float h = k.height;
-    return turned(name + "TrunkLeg",
-                  built({{0.04f, 0.19f, 0.2f},
-                         {-0.04f * h, 0.215f, 0.225f},
-                         {-0.2f * h, 0.225f, 0.235f, 0.01f},
-                         {-0.23f * h, 0.205f, 0.215f, 0.01f}},
-                        k.bulk),
-                  {}, limbSides, 2);
+    turned(b,
+           built({{0.04f, 0.19f, 0.2f},
+                  {-0.04f * h, 0.215f, 0.225f},
+                  {-0.2f * h, 0.225f, 0.235f, 0.01f},
+                  {-0.23f * h, 0.205f, 0.215f, 0.01f}},
+                 k.bulk),
+           {}, limbSides, 2, Profile::Plain);
 }
 
 // The calf swells at the back.
-std::shared_ptr<Mesh> shin(const std::string& name, Build k, float length) {
+void shin(MeshBuilder& b, Build k, float length) {
     const float s = length;
     const std::vector<Section> rest{
         {0.05f, 0, 0},           {0.03f, 0.11f, 0.12f},     {-0.25f * s, 0.125f, 0.14f, -0.02f},
         {-0.6f * s, 0.1f, 0.1f}, {-0.9f * s, 0.08f, 0.08f}, {-s, 0.085f, 0.085f},
         {-s - 0.03f, 0, 0},
     };
-    return turned(name + "Shin", built(rest, k.bulk), {}, limbSides, 2);
+    turned(b, built(rest, k.bulk), {}, limbSides, 2);
 }
 
 // A high boxing boot round the ankle, toe forward.
-std::shared_ptr<Mesh> shoe(const std::string& name, Build k) {
-    MeshBuilder b;
+void shoe(MeshBuilder& b, Build k) {
     // Turned about the forward axis: the sections run from the toe back to the heel.
     const std::vector<Section> foot{
         {0.27f, 0, 0, 0.02f},  {0.25f, 0.075f, 0.045f, 0.02f}, {0.17f, 0.1f, 0.065f, 0.01f},
@@ -230,13 +235,11 @@ std::shared_ptr<Mesh> shoe(const std::string& name, Build k) {
                           placed({0, -0.03f, 0}, Vec3(1), {90, 0, 0})));
     const std::vector<Section> ankle{
         {0.14f, 0.09f, 0.09f}, {0.12f, 0.1f, 0.1f}, {0.0f, 0.1f, 0.105f}, {-0.04f, 0.09f, 0.09f}};
-    b.sweep(ringsFor(ankle), limbSides, lathe(built(ankle, k.bulk), 2));
-    return b.build(name + "Shoe");
+    b.sweep(static_cast<int>(ankle.size()), limbSides, lathe(built(ankle, k.bulk), 2));
 }
 
 // The skull with a square jaw, its nose and its ears, all in skin.
-std::shared_ptr<Mesh> head(const std::string& name) {
-    MeshBuilder b;
+void head(MeshBuilder& b) {
     const std::vector<Section> skull{
         {0.29f, 0, 0, -0.01f},           {0.27f, 0.11f, 0.12f, -0.01f},
         {0.21f, 0.185f, 0.205f, -0.01f}, {0.11f, 0.205f, 0.225f},
@@ -245,36 +248,31 @@ std::shared_ptr<Mesh> head(const std::string& name) {
         {-0.245f, 0, 0, 0.05f},
     };
     b.sweep(ringsFor(skull), headSides, lathe(skull, jawRoundness));
-    b.shape(Shape::Sphere, placed({0, -0.02f, 0.215f}, {0.075f, 0.095f, 0.09f}, {-10, 0, 0}));
+    b.shape(Shape::Pebble, placed({0, -0.02f, 0.215f}, {0.075f, 0.095f, 0.09f}, {-10, 0, 0}));
     for (float side : {-1.0f, 1.0f}) {
-        b.shape(Shape::Sphere, placed({side * 0.2f, 0, -0.01f}, {0.05f, 0.11f, 0.08f}));
+        b.shape(Shape::Pebble, placed({side * 0.2f, 0, -0.01f}, {0.05f, 0.11f, 0.08f}));
     }
-    return b.build(name + "Head");
 }
 
-std::shared_ptr<Mesh> eyeWhites(const std::string& name) {
-    MeshBuilder b;
+void eyeWhites(MeshBuilder& b) {
     for (float side : {-1.0f, 1.0f}) {
-        b.shape(Shape::Sphere, placed({side * 0.078f, 0.04f, 0.19f}, {0.085f, 0.075f, 0.05f}));
+        b.shape(Shape::Pebble, placed({side * 0.078f, 0.04f, 0.19f}, {0.085f, 0.075f, 0.05f}));
     }
-    return b.build(name + "EyeWhites");
 }
 
 // Pupils, brows and mouth in one dark mesh. A scowl pulls the brows down to the nose.
-std::shared_ptr<Mesh> features(const std::string& name, bool scowl) {
-    MeshBuilder b;
+void features(MeshBuilder& b, bool scowl) {
     const float browTurn = scowl ? 16.0f : -8.0f;
     for (float side : {-1.0f, 1.0f}) {
-        b.shape(Shape::Sphere, placed({side * 0.074f, 0.036f, 0.212f}, {0.04f, 0.05f, 0.02f}));
+        b.shape(Shape::Pebble, placed({side * 0.074f, 0.036f, 0.212f}, {0.04f, 0.05f, 0.02f}));
         b.shape(Shape::Cube, placed({side * 0.085f, 0.105f, 0.2f}, {0.11f, 0.032f, 0.04f},
                                     {-8, 0, side * browTurn}));
     }
     if (scowl) {
         b.shape(Shape::Cube, placed({0, -0.12f, 0.2f}, {0.1f, 0.022f, 0.03f}));
     } else {
-        b.shape(Shape::Sphere, placed({0, -0.115f, 0.196f}, {0.12f, 0.045f, 0.035f}));
+        b.shape(Shape::Pebble, placed({0, -0.115f, 0.196f}, {0.12f, 0.045f, 0.035f}));
     }
-    return b.build(name + "Features");
 }
 
 // A close crop over the crown, higher at the brow than at the nape.
@@ -292,11 +290,10 @@ void crop(MeshBuilder& b, float thickness) {
             placedSurface(lathe(cap, 2.2f), placed({0, 0.03f, -0.01f}, Vec3(1), {-20, 0, 0})));
 }
 
-std::shared_ptr<Mesh> hair(const std::string& name, HairStyle style) {
-    MeshBuilder b;
+void hair(MeshBuilder& b, HairStyle style) {
     switch (style) {
     case HairStyle::Bald:
-        return nullptr;
+        return;
     case HairStyle::Buzz:
         crop(b, 0.04f);
         break;
@@ -304,7 +301,7 @@ std::shared_ptr<Mesh> hair(const std::string& name, HairStyle style) {
         crop(b, 0.015f);
         for (int i = 0; i < 5; ++i) {
             const float t = static_cast<float>(i) / 4;
-            b.shape(Shape::Sphere, placed({0, 0.3f - 0.04f * t * t, 0.14f - 0.34f * t},
+            b.shape(Shape::Pebble, placed({0, 0.3f - 0.04f * t * t, 0.14f - 0.34f * t},
                                           {0.07f, 0.2f - 0.05f * t, 0.13f}, {-25 + 40 * t, 0, 0}));
         }
         break;
@@ -317,53 +314,99 @@ std::shared_ptr<Mesh> hair(const std::string& name, HairStyle style) {
         for (int i = 0; i < 7; ++i) {
             const float across = static_cast<float>(i % 4) - 1.5f;
             const float row = i < 4 ? 0.0f : 1.0f;
-            b.shape(Shape::Sphere,
+            b.shape(Shape::Pebble,
                     placed({across * 0.08f, 0.29f - row * 0.02f, 0.08f - row * 0.14f},
                            {0.06f, 0.2f, 0.06f}, {-30 + row * 40, 0, across * 14}));
         }
         break;
     }
-    return b.build(name + "Hair");
 }
 
-std::shared_ptr<Mesh> beard(const std::string& name) {
-    MeshBuilder b;
+void beard(MeshBuilder& b) {
     b.shape(Shape::Sphere, placed({0, -0.17f, 0.09f}, {0.3f, 0.2f, 0.26f}));
     for (float side : {-1.0f, 1.0f}) {
-        b.shape(Shape::Sphere,
+        b.shape(Shape::Pebble,
                 placed({side * 0.17f, -0.07f, 0.05f}, {0.07f, 0.2f, 0.16f}, {0, 0, side * 12}));
     }
-    b.shape(Shape::Sphere, placed({0, -0.075f, 0.21f}, {0.15f, 0.04f, 0.05f}));
-    return b.build(name + "Beard");
+    b.shape(Shape::Pebble, placed({0, -0.075f, 0.21f}, {0.15f, 0.04f, 0.05f}));
 }
 
+// Each mesh gathers the parts that one bone carries, coloured from the character's palette.
 BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     const Build k{look.bulk, look.height};
-    const std::string& n = look.name;
-    BodyMeshes m{
-        torso(n, k),
-        trunks(n, k),
-        waistband(n, k),
-        upperArm(n, k, rig.upperArm),
-        forearm(n, k, rig.forearm - 0.15f),
-        glove(n),
-        nullptr,
-        nullptr,
-        nullptr,
-        cuff(n),
-        thigh(n, k, rig.thigh),
-        trunkLeg(n, k),
-        shin(n, k, rig.shin),
-        shoe(n, k),
-        head(n),
-        eyeWhites(n),
-        features(n, look.scowl),
-        hair(n, look.hairStyle),
-        look.beard ? beard(n) : nullptr,
-    };
-    m.upperArmLeft = mirrored(*m.upperArm, n + "UpperArmL");
-    m.forearmLeft = mirrored(*m.forearm, n + "ForearmL");
-    m.gloveLeft = mirrored(*m.glove, n + "GloveL");
+    Swatches paint(look.name + "Palette");
+    const Vec2 skin = paint.of(look.skin);
+    BodyMeshes m;
+
+    MeshBuilder body;
+    torso(body, k);
+    m.torso = body.build(look.name + "Torso");
+
+    MeshBuilder pants;
+    pants.paint(paint.of(look.trunks));
+    trunks(pants, k);
+    pants.paint(paint.of(look.trim));
+    waistband(pants, k);
+    m.trunks = pants.build(look.name + "Trunks");
+
+    MeshBuilder face;
+    face.paint(skin);
+    head(face);
+    face.paint(paint.of(palette::eyeWhite));
+    eyeWhites(face);
+    face.paint(paint.of(palette::ink));
+    features(face, look.scowl);
+    face.paint(paint.of(look.hair));
+    hair(face, look.hairStyle);
+    if (look.beard) {
+        beard(face);
+    }
+    m.head = face.build(look.name + "Head");
+
+    MeshBuilder upper;
+    upper.paint(skin);
+    upperArm(upper, k, rig.upperArm);
+    m.upperArm = upper.build(look.name + "UpperArm");
+
+    MeshBuilder fist;
+    fist.paint(paint.of(look.gloves));
+    glove(fist);
+    fist.paint(paint.of(look.trim));
+    cuff(fist);
+    m.glove = fist.build(look.name + "Glove");
+
+    MeshBuilder lower;
+    lower.paint(skin);
+    forearm(lower, k, rig.forearm - wristToFist);
+    m.lowerArm = lower.build(look.name + "LowerArm");
+    lower.place(glm::translate(Mat4(1), {0, -rig.forearm, 0}));
+    lower.paint(paint.of(look.gloves));
+    glove(lower);
+    lower.paint(paint.of(look.trim));
+    cuff(lower);
+    m.gloved = lower.build(look.name + "GlovedArm");
+
+    MeshBuilder leg;
+    leg.paint(skin);
+    thigh(leg, k, rig.thigh);
+    leg.paint(paint.of(look.trunks));
+    trunkLeg(leg, k);
+    m.thigh = leg.build(look.name + "Thigh");
+
+    MeshBuilder calf;
+    calf.paint(skin);
+    shin(calf, k, rig.shin);
+    calf.place(glm::translate(Mat4(1), {0, -rig.shin, 0}));
+    calf.paint(paint.of(look.shoes));
+    shoe(calf, k);
+    m.shin = calf.build(look.name + "Shin");
+
+    for (auto [right, left] :
+         {std::pair{&m.upperArm, &m.upperArmLeft}, std::pair{&m.lowerArm, &m.lowerArmLeft},
+          std::pair{&m.gloved, &m.glovedLeft}, std::pair{&m.glove, &m.gloveLeft}}) {
+        *left = mirrored(**right, (*right)->name() + "L");
+    }
+    m.palette = paint.material()->mainTexture();
     return m;
 }
 

@@ -6,37 +6,35 @@
 
 namespace brawn {
 class Mesh;
+class Texture;
 } // namespace brawn
 
 namespace brawn::content {
 
-// The pieces of a character, each in the space of the bone it hangs from (see CharacterModel).
-// Parts that bulk with the muscles carry a blend shape 0, "Muscles".
+// The meshes of a character, each the parts one bone carries in that bone's space (see
+// CharacterModel), coloured by texture coordinates into `palette`. Parts that bulk with the
+// muscles carry a blend shape 0, "Muscles".
 struct BodyMeshes {
-    // Neck, chest, back and belly, from the hips up.
+    // Neck, chest, back and belly, from the hips up: the one mesh in the plain skin material.
     std::shared_ptr<Mesh> torso;
+    // The trunks with their waistband.
     std::shared_ptr<Mesh> trunks;
-    std::shared_ptr<Mesh> waistband;
-    // Deltoid to elbow, elbow to wrist, and the glove, for the right side and the left.
+    // The skull with its face and hair.
+    std::shared_ptr<Mesh> head;
+    // Deltoid to elbow; elbow to wrist; the same with the glove on its end; the glove alone.
+    // The right side's, then the left's.
     std::shared_ptr<Mesh> upperArm;
-    std::shared_ptr<Mesh> forearm;
+    std::shared_ptr<Mesh> lowerArm;
+    std::shared_ptr<Mesh> gloved;
     std::shared_ptr<Mesh> glove;
     std::shared_ptr<Mesh> upperArmLeft;
-    std::shared_ptr<Mesh> forearmLeft;
+    std::shared_ptr<Mesh> lowerArmLeft;
+    std::shared_ptr<Mesh> glovedLeft;
     std::shared_ptr<Mesh> gloveLeft;
-    std::shared_ptr<Mesh> cuff;
+    // The thigh under the trunks' leg; the shin with its boot.
     std::shared_ptr<Mesh> thigh;
-    // The trunks' leg, over the top of the thigh.
-    std::shared_ptr<Mesh> trunkLeg;
     std::shared_ptr<Mesh> shin;
-    std::shared_ptr<Mesh> shoe;
-    // The skull with its nose and ears, and the face drawn on it.
-    std::shared_ptr<Mesh> head;
-    std::shared_ptr<Mesh> eyeWhites;
-    std::shared_ptr<Mesh> features;
-    // Null for a bald head or a bare chin.
-    std::shared_ptr<Mesh> hair;
-    std::shared_ptr<Mesh> beard;
+    std::shared_ptr<Texture> palette;
 };
 
 // Made once for each build of figure and shared by every character that has it.

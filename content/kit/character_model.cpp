@@ -29,44 +29,28 @@ constexpr float hipJointAcross = 0.2f;
 constexpr float neckHeight = 0.95f;
 constexpr Vec3 headOnNeck{0, 0.25f, 0.02f};
 
-struct Materials {
-    std::shared_ptr<Material> skin;
-    std::shared_ptr<Material> trunks;
-    std::shared_ptr<Material> trim;
-    std::shared_ptr<Material> gloves;
-    std::shared_ptr<Material> shoes;
-    std::shared_ptr<Material> hair;
-    std::shared_ptr<Material> eyes;
-    std::shared_ptr<Material> ink;
-};
-
-Materials materialsFor(const CharacterLook& look) {
-    const std::string& n = look.name;
-    return {tintableMaterial(n + "Skin", look.skin),     flatMaterial(n + "Trunks", look.trunks),
-            flatMaterial(n + "Trim", look.trim),         flatMaterial(n + "Gloves", look.gloves),
-            flatMaterial(n + "Shoes", look.shoes),       flatMaterial(n + "Hair", look.hair),
-            flatMaterial(n + "Eyes", palette::eyeWhite), flatMaterial(n + "Ink", palette::ink)};
-}
-
 class Builder {
 public:
     Builder(Scene& scene, const CharacterLook& look, FistMount fists)
         : scene_(scene), look_(look), fists_(fists), rig_(characterRig(look)),
-          meshes_(bodyMeshes(look, rig_)), paint_(materialsFor(look)) {}
+          meshes_(bodyMeshes(look, rig_)), skin_(tintableMaterial(look.name + "Skin", look.skin)),
+          body_(std::make_shared<Material>(look.name + "Body")) {
+        body_->setMainTexture(meshes_.palette);
+    }
 
     CharacterModel build(SceneObject& root) {
         SceneObject& rig = bone("Rig", root, Vec3(0));
         rig.transform().setLocalScale(Vec3(look_.scale));
         SceneObject& pelvis = bone("Pelvis", rig, Vec3(0));
         SceneObject& hips = bone("Hips", pelvis, {0, rig_.hipHeight, 0});
-        SkinnedMeshRenderer& torso = muscle("Torso", hips, meshes_.torso);
-        SkinnedMeshRenderer& trunks = hips.scene()
-                                          .createObject("Trunks", &hips)
-                                          .addComponent<SkinnedMeshRenderer>(meshes_.trunks);
-        trunks.setSharedMaterials({paint_.trunks, paint_.skin});
-        part("Waistband", hips, meshes_.waistband, paint_.trim);
+        SkinnedMeshRenderer& torso = scene_.createObject("Torso", &hips)
+                                         .addComponent<SkinnedMeshRenderer>(meshes_.torso, skin_);
+        SkinnedMeshRenderer& trunks =
+            scene_.createObject("Trunks", &hips).addComponent<SkinnedMeshRenderer>(meshes_.trunks);
+        trunks.setSharedMaterials({body_, skin_});
         SceneObject& neck = bone("Neck", hips, {0, neckHeight * look_.height, 0});
-        SceneObject& head = buildHead(neck);
+        SceneObject& head = bone("Head", neck, headOnNeck);
+        part("Face", head, meshes_.head);
         SceneObject& fistL = arm(hips, "L", -1);
         SceneObject& fistR = arm(hips, "R", 1);
         leg(pelvis, "L", -1);
@@ -76,7 +60,7 @@ public:
         BodyFollower& follower = root.addComponent<BodyFollower>();
         follower.torso = torso;
         follower.muscles = muscles_;
-        follower.skin = paint_.skin;
+        follower.skin = body_;
         return {root, hips, neck, head, fistL, fistR, torso, trunks, rig_};
     }
 
@@ -87,18 +71,15 @@ private:
         return b;
     }
 
-    void part(const std::string& name, SceneObject& parent, std::shared_ptr<Mesh> mesh,
-              std::shared_ptr<Material> material) {
-        scene_.createObject(name, &parent)
-            .addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    SceneObject& part(const std::string& name, SceneObject& parent, std::shared_ptr<Mesh> mesh) {
+        SceneObject& o = scene_.createObject(name, &parent);
+        o.addComponent<MeshRenderer>(std::move(mesh), body_);
+        return o;
     }
 
-    SkinnedMeshRenderer& muscle(const std::string& name, SceneObject& parent,
-                                std::shared_ptr<Mesh> mesh) {
-        SkinnedMeshRenderer& r =
-            scene_.createObject(name, &parent)
-                .addComponent<SkinnedMeshRenderer>(std::move(mesh), paint_.skin);
-        return r;
+    void muscle(const std::string& name, SceneObject& parent, std::shared_ptr<Mesh> mesh) {
+        muscles_.emplace_back(scene_.createObject(name, &parent)
+                                  .addComponent<SkinnedMeshRenderer>(std::move(mesh), body_));
     }
 
     static const std::shared_ptr<Mesh>& sided(const std::shared_ptr<Mesh>& right,
@@ -106,58 +87,32 @@ private:
         return side > 0 ? right : left;
     }
 
-    SceneObject& buildHead(SceneObject& neck) {
-        SceneObject& head = bone("Head", neck, headOnNeck);
-        part("Skull", head, meshes_.head, paint_.skin);
-        part("EyeWhites", head, meshes_.eyeWhites, paint_.eyes);
-        part("Features", head, meshes_.features, paint_.ink);
-        if (meshes_.hair) {
-            part("Hair", head, meshes_.hair, paint_.hair);
-        }
-        if (meshes_.beard) {
-            part("Beard", head, meshes_.beard, paint_.hair);
-        }
-        return head;
-    }
-
     // Returns the fist.
     SceneObject& arm(SceneObject& hips, const std::string& side, float x) {
         SceneObject& shoulder = bone("Shoulder" + side, hips, rig_.shoulder * Vec3(x, 1, 1));
-        muscles_.emplace_back(
-            muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, meshes_.upperArmLeft, x)));
+        muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, meshes_.upperArmLeft, x));
         SceneObject& elbow = bone("Elbow" + side, shoulder, {0, -rig_.upperArm, 0});
-        muscles_.emplace_back(
-            muscle("LowerArm" + side, elbow, sided(meshes_.forearm, meshes_.forearmLeft, x)));
         if (fists_ == FistMount::Forearm) {
-            SceneObject& fist = bone("Fist" + side, elbow, {0, -rig_.forearm, 0});
-            glove(fist, side, x, Vec3(0));
-            return fist;
+            muscle("LowerArm" + side, elbow, sided(meshes_.gloved, meshes_.glovedLeft, x));
+            return bone("Fist" + side, elbow, {0, -rig_.forearm, 0});
         }
+        muscle("LowerArm" + side, elbow, sided(meshes_.lowerArm, meshes_.lowerArmLeft, x));
         // At rest the aim bone points the fist down the hanging arm.
         SceneObject& aim = bone("Arm" + side, hips, rig_.shoulder * Vec3(x, 1, 1));
         aim.transform().setLocalEulerAngles({90, 0, 0});
         SceneObject& fist = bone("Fist" + side, aim, {0, 0, rig_.upperArm + rig_.forearm});
         // The glove's knuckles, along -y on a forearm, turn to the aim bone's +z.
-        glove(fist, side, x, {-90, 0, 0});
+        part("Glove" + side, fist, sided(meshes_.glove, meshes_.gloveLeft, x))
+            .transform()
+            .setLocalEulerAngles({-90, 0, 0});
         return fist;
-    }
-
-    void glove(SceneObject& fist, const std::string& side, float x, Vec3 degrees) {
-        SceneObject& g = scene_.createObject("Glove" + side, &fist);
-        g.transform().setLocalEulerAngles(degrees);
-        g.addComponent<MeshRenderer>(sided(meshes_.glove, meshes_.gloveLeft, x), paint_.gloves);
-        scene_.createObject("Cuff" + side, &g)
-            .addComponent<MeshRenderer>(meshes_.cuff, paint_.trim);
     }
 
     void leg(SceneObject& pelvis, const std::string& side, float x) {
         SceneObject& hip = bone("Leg" + side, pelvis, rig_.hipJoint * Vec3(x, 1, 1));
-        muscles_.emplace_back(muscle("Thigh" + side, hip, meshes_.thigh));
-        part("TrunkLeg" + side, hip, meshes_.trunkLeg, paint_.trunks);
+        muscle("Thigh" + side, hip, meshes_.thigh);
         SceneObject& knee = bone("Knee" + side, hip, {0, -rig_.thigh, 0});
-        part("Shin" + side, knee, meshes_.shin, paint_.skin);
-        SceneObject& foot = bone("Foot" + side, knee, {0, -rig_.shin, 0});
-        part("Shoe" + side, foot, meshes_.shoe, paint_.shoes);
+        part("Shin" + side, knee, meshes_.shin);
     }
 
     Scene& scene_;
@@ -165,7 +120,9 @@ private:
     FistMount fists_;
     CharacterRig rig_;
     const BodyMeshes& meshes_;
-    Materials paint_;
+    // The torso's own skin, and the palette every other part is painted from.
+    std::shared_ptr<Material> skin_;
+    std::shared_ptr<Material> body_;
     std::vector<Ref<SkinnedMeshRenderer>> muscles_;
 };
 

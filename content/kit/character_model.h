@@ -64,8 +64,8 @@ CharacterRig characterRig(const CharacterLook& look);
 // root > "Rig" (the scale) > "Pelvis" (at the floor: poses move the whole figure with it) >
 // "Hips" (turns the upper body) > torso, trunks, "Neck" > "Head", and "ShoulderL"/"R" > upper
 // arm, "ElbowL"/"R" > forearm, "FistL"/"R" (the fist's centre) > glove; and from the pelvis
-// "LegL"/"R" > thigh, "KneeL"/"R" > shin, "FootL"/"R" > shoe. Arms and legs hang along -y at
-// rest; elbows and knees bend about their x axis.
+// "LegL"/"R" > thigh, "KneeL"/"R" > shin and boot. Arms and legs hang along -y at rest; elbows
+// and knees bend about their x axis.
 //
 // The torso alone carries what the game changes on a body: its blend shape 0 "Muscles" (0 to
 // 100 bulks chest, shoulders and arms) and its material's tint. A follower on the root passes

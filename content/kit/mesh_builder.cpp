@@ -131,18 +131,21 @@ void MeshBuilder::capsule(Vec3 from, Vec3 to, float radius) {
     const Mat4 rod = glm::translate(Mat4(1), (from + to) * 0.5f) * glm::mat4_cast(turn) *
                      glm::scale(Mat4(1), {2 * radius, length, 2 * radius});
     shape(Shape::Cylinder, rod);
-    shape(Shape::Sphere, placed(from, Vec3(2 * radius)));
-    shape(Shape::Sphere, placed(to, Vec3(2 * radius)));
+    shape(Shape::Pebble, placed(from, Vec3(2 * radius)));
+    shape(Shape::Pebble, placed(to, Vec3(2 * radius)));
 }
 
 void MeshBuilder::part(std::vector<Vec3> rest, std::vector<Vec3> flexed,
                        std::vector<Vec3> restNormals, std::vector<Vec3> flexedNormals,
                        std::vector<std::uint32_t> indices) {
     const auto base = static_cast<std::uint32_t>(rest_.size());
-    rest_.insert(rest_.end(), rest.begin(), rest.end());
-    flexed_.insert(flexed_.end(), flexed.begin(), flexed.end());
-    restNormals_.insert(restNormals_.end(), restNormals.begin(), restNormals.end());
-    flexedNormals_.insert(flexedNormals_.end(), flexedNormals.begin(), flexedNormals.end());
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement_)));
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        rest_.push_back(transformPoint(placement_, rest[i]));
+        flexed_.push_back(transformPoint(placement_, flexed[i]));
+        restNormals_.push_back(math::normalizedOrZero(turn * restNormals[i]));
+        flexedNormals_.push_back(math::normalizedOrZero(turn * flexedNormals[i]));
+    }
     uvs_.resize(rest_.size(), uv_);
     for (std::uint32_t i : indices) {
         indices_.push_back(base + i);
@@ -175,6 +178,16 @@ std::shared_ptr<Mesh> MeshBuilder::build(const std::string& name,
 } // namespace brawn::content
 
 namespace brawn::content {
+
+void addShape(Mesh& base, const std::string& name, const Mesh& posed) {
+    std::vector<Vec3> deltas;
+    std::vector<Vec3> normalDeltas;
+    for (std::size_t i = 0; i < base.vertexCount(); ++i) {
+        deltas.push_back(posed.positions()[i] - base.positions()[i]);
+        normalDeltas.push_back(posed.normals()[i] - base.normals()[i]);
+    }
+    base.addBlendShape(name, std::move(deltas), std::move(normalDeltas));
+}
 
 std::shared_ptr<Mesh> mirrored(const Mesh& mesh, const std::string& name) {
     const Vec3 flip{-1, 1, 1};

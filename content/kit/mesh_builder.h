@@ -31,6 +31,8 @@ public:
     // A unit shape placed by `rest` (and by `flexed` at full flex).
     void shape(Shape shape, const Mat4& rest);
     void shape(Shape shape, const Mat4& rest, const Mat4& flexed);
+    // Every part added from now on is moved by `placement` first.
+    void place(const Mat4& placement) { placement_ = placement; }
     // A rod with rounded ends from `from` to `to`, as limbs of small figures are drawn.
     void capsule(Vec3 from, Vec3 to, float radius);
     // Leaves the normals out of the built mesh, so the renderer lights every face flat.
@@ -63,7 +65,11 @@ private:
     bool faceted_ = false;
     bool painted_ = false;
     Vec2 uv_{0};
+    Mat4 placement_{1};
 };
+
+// Gives `base` a blend shape that takes it to `posed`, a mesh of the same parts moved.
+void addShape(Mesh& base, const std::string& name, const Mesh& posed);
 
 // The left-hand twin of a right-hand part: x turned over, faces and shapes with it.
 std::shared_ptr<Mesh> mirrored(const Mesh& mesh, const std::string& name);

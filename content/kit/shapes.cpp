@@ -37,15 +37,15 @@ std::shared_ptr<Mesh> cube() {
     return mesh;
 }
 
-std::shared_ptr<Mesh> sphere() {
-    constexpr int rings = 8;
-    constexpr int sectors = 12;
+std::shared_ptr<Mesh> sphere(int rings, int sectors) {
     std::vector<Vec3> p;
     std::vector<std::uint32_t> idx;
     for (int r = 0; r <= rings; ++r) {
-        const float phi = std::numbers::pi_v<float> * static_cast<float>(r) / rings;
+        const float phi =
+            std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= sectors; ++s) {
-            const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / sectors;
+            const float theta =
+                2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(sectors);
             p.push_back(0.5f * Vec3(std::sin(phi) * std::cos(theta), std::cos(phi),
                                     std::sin(phi) * std::sin(theta)));
         }
@@ -130,7 +130,8 @@ std::shared_ptr<Mesh> quad() {
 } // namespace
 
 std::shared_ptr<Mesh> unitMesh(Shape shape) {
-    static const std::shared_ptr<Mesh> meshes[] = {cube(), sphere(), cylinder(), quad()};
+    static const std::shared_ptr<Mesh> meshes[] = {cube(), sphere(8, 12), cylinder(), quad(),
+                                                   sphere(4, 6)};
     return meshes[static_cast<int>(shape)];
 }
 

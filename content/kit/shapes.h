@@ -16,7 +16,8 @@ class SceneObject;
 namespace brawn::content {
 
 // Quad is a flat square facing +y, with texture coordinates running 0 to 1 along x and z.
-enum class Shape { Cube, Sphere, Cylinder, Quad };
+// Pebble is a sphere of a few faces, for parts too small on screen to show more.
+enum class Shape { Cube, Sphere, Cylinder, Quad, Pebble };
 
 // The unit mesh of a shape (1 across, centred), made once and shared.
 std::shared_ptr<Mesh> unitMesh(Shape shape);
