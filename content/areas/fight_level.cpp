@@ -5,7 +5,7 @@
 #include "content/areas/areas.h"
 #include "content/areas/arena.h"
 #include "content/areas/fighters.h"
-#include "content/areas/spectators.h"
+#include "content/areas/ringside.h"
 #include "content/kit/character_model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
@@ -228,7 +228,7 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
     fighter.playerAnim = {opponentAnim, body.animator};
     body.root.addComponent<PlayerAnimation>().playerAnim = buildPushMarker(scene, level);
 
-    buildSpectators(scene, level, index, fighter);
+    buildRingside(scene, level, index, fighter);
     return level;
 }
 

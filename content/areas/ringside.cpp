@@ -1,4 +1,4 @@
-#include "content/areas/spectators.h"
+#include "content/areas/ringside.h"
 
 #include <cmath>
 #include <numbers>
@@ -248,7 +248,7 @@ void buildEmojiBurst(Scene& scene, SceneObject& level) {
 
 } // namespace
 
-void buildSpectators(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter) {
+void buildRingside(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter) {
     buildGirl(scene, level, fighter);
     buildCrowd(scene, level, levelIndex);
     buildFollowers(scene, level);

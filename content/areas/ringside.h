@@ -10,6 +10,6 @@ namespace brawn::content {
 
 // Who watches a fight level: the girl next to the fighter, the crowd, the followers display
 // and the emoji bursts, built under the level's root.
-void buildSpectators(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter);
+void buildRingside(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter);
 
 } // namespace brawn::content
