@@ -20,6 +20,10 @@ namespace brawn::content {
 namespace {
 // The pause between a decided fight's result and its result screen.
 constexpr float resultDelay = 1.0f;
+// The training view: a little to the right of the row of targets and above it, so the
+// fighter turns three quarters of his chest to the camera as he punches across the screen.
+constexpr Vec3 cameraAt{1.7f, 3.4f, -7.2f};
+constexpr Vec3 cameraLooksAt{-0.2f, 1.75f, 0.6f};
 } // namespace
 
 void buildScene(Scene& scene) {
@@ -35,8 +39,8 @@ void buildScene(Scene& scene) {
 
     SceneObject& camera = scene.createObject("Main Camera");
     camera.setTag("MainCamera");
-    camera.transform().setPosition({0, 3.2f, -7.5f});
-    camera.transform().setEulerAngles({12, 0, 0});
+    camera.transform().setPosition(cameraAt);
+    camera.transform().lookAt(cameraLooksAt);
     camera.addComponent<Camera>().fieldOfView = 50.0f;
     SceneObject& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles({50, -30, 0});

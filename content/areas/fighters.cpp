@@ -72,14 +72,15 @@ Pose pushPose(bool opponent) {
     return [opponent](PoseContext& c) {
         const float share = opponent ? 1.0f - c.getFloat("point") : c.getFloat("point");
         const float strain = std::sin(tau * 4 * c.time());
-        const float lean = 5 + 28 * share + 1.5f * strain;
+        // Gloves on the other's chest, the winner leaning in over straighter arms.
+        const float lean = 4 + 16 * share + 1.5f * strain;
         bodyPose(c, {.lean = lean,
-                     .shift = (share - 0.5f) * 0.5f,
-                     .armsForward = -70 - lean * 0.5f + 2 * strain,
-                     .armsSpread = 8,
-                     .elbows = 30 - 10 * share,
-                     .headDown = -lean * 0.6f,
-                     .stride = 16 + 14 * share});
+                     .shift = (share - 0.5f) * 0.4f,
+                     .armsForward = -78 - lean * 0.4f + 2 * strain,
+                     .armsSpread = 10,
+                     .elbows = 55 - 30 * share,
+                     .headDown = -lean * 0.7f,
+                     .stride = 14 + 14 * share});
     };
 }
 

@@ -38,8 +38,9 @@ constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 // torso's space: the design sits in the picture's upper middle, over the pecs.
 constexpr Vec2 tattooAreaCentre{0, 0.5f};
 constexpr Vec2 tattooAreaSize{0.95f, 0.95f};
-// In front of the main camera's start, where it sees the whole figure.
+// The stage stands in front of the camera, which sees the whole figure on it.
 constexpr Vec3 showOffAt{0, 0.3f, -2.0f};
+constexpr Vec3 showOffCameraAt{0, 3.2f, -7.5f};
 
 // The arms hang a little out from the body, a little in front.
 Vec3 hanging(float side) {
@@ -147,6 +148,9 @@ void buildStudio(Scene& scene, SceneObject& area) {
     look.sunColor = Color{1.0f, 0.92f, 0.82f, 1};
     look.sunIntensity = 1.0f;
     look.sunDegrees = {40, -20, 0};
+    look.placesCamera = true;
+    look.cameraAt = showOffCameraAt;
+    look.cameraLooksAt = showOffAt + Vec3(0, 1.3f, 2.0f);
     SceneObject& rim = scene.createObject("StudioRim", &area);
     rim.transform().setLocalEulerAngles({30, 160, 0});
     Light& light = rim.addComponent<Light>();

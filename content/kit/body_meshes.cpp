@@ -26,6 +26,8 @@ constexpr int headSides = 16;
 // Squarer rings for the chest and jaw read as muscle and bone; limbs stay round.
 constexpr float torsoRoundness = 2.4f;
 constexpr float jawRoundness = 2.5f;
+// How much wider the thighs grow at full muscle.
+constexpr float thighGain = 1.12f;
 // The wrist is this far short of the fist's centre.
 constexpr float wristToFist = 0.15f;
 
@@ -74,18 +76,19 @@ void torso(MeshBuilder& b, Build k) {
         {-0.08f * h, 0.3f, 0.18f},
         {-0.1f * h, 0, 0},
     };
+    // Below the belly the flexed body keeps to the rest one, inside the trunks.
     const std::vector<Section> flexed{
         {1.07f * h, 0, 0},
-        {1.05f * h, 0.14f, 0.13f},
-        {0.94f * h, 0.165f, 0.15f, -0.01f},
-        {0.87f * h, 0.4f, 0.2f, -0.02f},
-        {0.8f * h, 0.63f, 0.29f},
-        {0.68f * h, 0.65f, 0.32f, 0.03f, 0.1f},
-        {0.55f * h, 0.57f, 0.31f, 0.035f, 0.08f},
-        {0.43f * h, 0.48f, 0.26f, 0.015f},
+        {1.05f * h, 0.15f, 0.14f},
+        {0.94f * h, 0.18f, 0.16f, -0.01f},
+        {0.88f * h, 0.44f, 0.21f, -0.025f},
+        {0.8f * h, 0.7f, 0.31f},
+        {0.68f * h, 0.7f, 0.34f, 0.04f, 0.13f},
+        {0.55f * h, 0.6f, 0.33f, 0.045f, 0.1f},
+        {0.43f * h, 0.5f, 0.27f, 0.02f},
         {0.3f * h, 0.39f, 0.22f, 0.01f},
-        {0.15f * h, 0.345f, 0.2f, 0.01f},
-        {0.02f * h, 0.35f, 0.205f},
+        {0.15f * h, 0.33f, 0.195f, 0.01f},
+        {0.02f * h, 0.34f, 0.2f},
         {-0.08f * h, 0.3f, 0.18f},
         {-0.1f * h, 0, 0},
     };
@@ -132,13 +135,13 @@ void upperArm(MeshBuilder& b, Build k, float length) {
         {-a - 0.07f, 0, 0},
     };
     const std::vector<Section> flexed{
-        {0.16f, 0, 0},
-        {0.14f, 0.15f, 0.15f},
-        {0.04f, 0.235f, 0.215f},
-        {-0.1f, 0.21f, 0.2f},
-        {-0.26f, 0.19f, 0.215f, 0.045f},
-        {-0.4f * a / 0.52f, 0.15f, 0.155f, 0.015f},
-        {-a, 0.11f, 0.11f},
+        {0.17f, 0, 0},
+        {0.15f, 0.16f, 0.16f},
+        {0.04f, 0.26f, 0.24f},
+        {-0.1f, 0.23f, 0.22f},
+        {-0.26f, 0.21f, 0.24f, 0.055f},
+        {-0.4f * a / 0.52f, 0.16f, 0.165f, 0.02f},
+        {-a, 0.115f, 0.115f},
         {-a - 0.075f, 0, 0},
     };
     turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
@@ -193,23 +196,27 @@ void thigh(MeshBuilder& b, Build k, float length) {
         {-t, 0.11f, 0.12f},
         {-t - 0.06f, 0, 0},
     };
+    // The thigh grows below the trunks' leg, which grows with it.
     std::vector<Section> flexed = rest;
-    for (Section& s : flexed) {
-        s.across *= 1.1f;
-        s.deep *= 1.1f;
+    for (std::size_t i = 3; i < flexed.size(); ++i) {
+        flexed[i].across *= thighGain;
+        flexed[i].deep *= thighGain;
     }
     turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2);
 }
 
 void trunkLeg(MeshBuilder& b, Build k) {
     const float h = k.height;
-    turned(b,
-           built({{0.04f, 0.19f, 0.2f},
-                  {-0.04f * h, 0.215f, 0.225f},
-                  {-0.2f * h, 0.225f, 0.235f, 0.01f},
-                  {-0.23f * h, 0.205f, 0.215f, 0.01f}},
-                 k.bulk),
-           {}, limbSides, 2, Profile::Plain);
+    const std::vector<Section> rest{{0.04f, 0.19f, 0.2f},
+                                    {-0.04f * h, 0.215f, 0.225f},
+                                    {-0.2f * h, 0.225f, 0.235f, 0.01f},
+                                    {-0.23f * h, 0.205f, 0.215f, 0.01f}};
+    std::vector<Section> flexed = rest;
+    for (Section& s : flexed) {
+        s.across *= thighGain;
+        s.deep *= thighGain;
+    }
+    turned(b, built(rest, k.bulk), built(flexed, k.bulk), limbSides, 2, Profile::Plain);
 }
 
 // The calf swells at the back.

@@ -27,7 +27,9 @@ constexpr float forearmLength = 0.65f;
 constexpr Vec3 shoulderAt{0.55f, 0.75f, 0};
 constexpr float hipJointAcross = 0.2f;
 constexpr float neckHeight = 0.95f;
-constexpr Vec3 headOnNeck{0, 0.25f, 0.02f};
+constexpr Vec3 headOnNeck{0, 0.27f, 0.02f};
+// A head a size up on the heavy body, as cartoons draw it, so the face reads on a phone.
+constexpr float headScale = 1.12f;
 
 class Builder {
 public:
@@ -50,7 +52,7 @@ public:
         trunks.setSharedMaterials({body_, skin_});
         SceneObject& neck = bone("Neck", hips, {0, neckHeight * look_.height, 0});
         SceneObject& head = bone("Head", neck, headOnNeck);
-        part("Face", head, meshes_.head);
+        part("Face", head, meshes_.head).transform().setLocalScale(Vec3(headScale));
         SceneObject& fistL = arm(hips, "L", -1);
         SceneObject& fistR = arm(hips, "R", 1);
         leg(pelvis, "L", -1);
