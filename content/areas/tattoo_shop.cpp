@@ -108,22 +108,6 @@ protected:
     }
 };
 
-// A rounded box: a lathe of squarish rings, `size` across, high and deep.
-void cushion(MeshBuilder& b, Vec3 at, Vec3 size, Vec3 degrees = Vec3(0)) {
-    const Vec3 h = size * 0.5f;
-    const float r = std::min({h.x, h.y, h.z}) * 0.5f;
-    b.sweep(7, 16,
-            placedSurface(lathe({{h.y, 0, 0},
-                                 {h.y, h.x - r, h.z - r},
-                                 {h.y - r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
-                                 {0, h.x, h.z},
-                                 {-h.y + r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
-                                 {-h.y, h.x - r, h.z - r},
-                                 {-h.y, 0, 0}},
-                                4.0f),
-                          placed(at, Vec3(1), degrees)));
-}
-
 // The shop's corner of the room: a tiled floor, dark walls hung with flash art under a neon
 // sign, and shelves of ink.
 void buildShopRoom(Scene& scene, SceneObject& shop) {
@@ -179,14 +163,14 @@ SceneObject& buildChair(Scene& scene, SceneObject& shop) {
     SceneObject& chair = scene.createObject("TattooChair", &shop);
     chair.transform().setLocalRotation(CameraSystem::TattooViewRotation(false));
     MeshBuilder seat;
-    cushion(seat, {0, seatHeight - 0.1f, 0.05f}, {1.0f, 0.2f, 1.0f});
+    roundedBox(seat, {0, seatHeight - 0.1f, 0.05f}, {1.0f, 0.2f, 1.0f});
     for (float x : {-0.55f, 0.55f}) {
-        cushion(seat, {x, seatHeight + 0.2f, 0.05f}, {0.16f, 0.14f, 0.9f});
+        roundedBox(seat, {x, seatHeight + 0.2f, 0.05f}, {0.16f, 0.14f, 0.9f});
     }
     scene.createObject("ChairSeat", &chair)
         .addComponent<MeshRenderer>(seat.build("ChairSeat"), flatMaterial("ChairSeat", leather));
     MeshBuilder back;
-    cushion(back, {0, seatHeight + 0.75f, -0.5f}, {1.0f, 1.4f, 0.18f}, {-12, 0, 0});
+    roundedBox(back, {0, seatHeight + 0.75f, -0.5f}, {1.0f, 1.4f, 0.18f}, {-12, 0, 0});
     scene.createObject("ChairBack", &chair)
         .addComponent<MeshRenderer>(back.build("ChairBack"), flatMaterial("ChairBack", leather));
     MeshBuilder foot;
@@ -199,7 +183,7 @@ SceneObject& buildChair(Scene& scene, SceneObject& shop) {
         .addComponent<MeshRenderer>(foot.build("ChairFoot"), flatMaterial("ChairFoot", steel));
 
     MeshBuilder table;
-    cushion(table, {1.3f, 0.45f, 0.6f}, {0.8f, 0.9f, 0.6f});
+    roundedBox(table, {1.3f, 0.45f, 0.6f}, {0.8f, 0.9f, 0.6f});
     scene.createObject("ShopTable", &shop)
         .addComponent<MeshRenderer>(table.build("ShopTable"), flatMaterial("ShopTable", wood));
     MeshBuilder inks;

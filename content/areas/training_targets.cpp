@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "content/areas/training_target_art.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/props.h"
+#include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
 #include "content/screens/screen_art.h"
@@ -19,6 +23,8 @@
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
@@ -160,6 +166,18 @@ std::shared_ptr<const AnimationClip> shakeClip() {
     return clip;
 }
 
+// Three links and a ring, from the hook down to the bag's cap.
+void buildChain(Scene& scene, SceneObject& swing) {
+    MeshBuilder chain;
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.08f - 0.14f * static_cast<float>(i);
+        chain.shape(Shape::Cylinder,
+                    placed({0, y, 0}, {0.09f, 0.12f, 0.025f}, {0, i % 2 == 0 ? 0.0f : 90.0f, 0}));
+    }
+    chain.shape(Shape::Cylinder, placed({0, -0.47f, 0}, {0.2f, 0.06f, 0.2f}));
+    merged(scene, "Chain", swing, chain, flatMaterial("Chain", palette::steel));
+}
+
 struct BagLook {
     std::string name;
     float radius;
@@ -167,6 +185,26 @@ struct BagLook {
     Color leather;
     int maxBland;
 };
+
+// Straps round the top and the bottom of a bag and a white band round its middle, where the
+// punches land.
+void buildBagStraps(Scene& scene, SceneObject& bag, const BagLook& look) {
+    const float r = look.radius * 1.02f;
+    const auto ring = [r](MeshBuilder& b, float y, float width) {
+        b.sweep(
+            3, 16,
+            lathe({{y + width * 0.5f, r, r}, {y, r * 1.02f, r * 1.02f}, {y - width * 0.5f, r, r}}));
+    };
+    MeshBuilder straps;
+    const float edge = look.height * 0.5f - 0.22f;
+    ring(straps, edge, 0.1f);
+    ring(straps, -edge, 0.1f);
+    merged(scene, look.name + "Straps", bag, straps,
+           flatMaterial(look.name + "Straps", shade(look.leather, 0.45f)));
+    MeshBuilder band;
+    ring(band, look.height * 0.18f, 0.16f);
+    merged(scene, look.name + "Band", bag, band, flatMaterial(look.name + "Band", palette::snow));
+}
 
 SceneObject& buildBag(Scene& scene, SceneObject& row, TrainingObjects& training,
                       const BagLook& look) {
@@ -176,8 +214,7 @@ SceneObject& buildBag(Scene& scene, SceneObject& row, TrainingObjects& training,
     const float hang = look.height * 0.5f + 0.5f;
     SceneObject& swing = scene.createObject("Swing", &root);
     swing.transform().setLocalPosition({0, hang, 0});
-    makeShape(scene, "Chain", &swing, Shape::Cylinder, {0, -0.25f, 0}, {0.05f, 0.5f, 0.05f},
-              Color{0.6f, 0.6f, 0.65f, 1});
+    buildChain(scene, swing);
     SceneObject& bag = scene.createObject("Bag", &swing);
     bag.transform().setLocalPosition({0, -hang, 0});
     auto fresh = flatMaterial(look.name + "Leather", look.leather);
@@ -186,6 +223,7 @@ SceneObject& buildBag(Scene& scene, SceneObject& row, TrainingObjects& training,
                                                look.leather.b * 0.45f, 1});
     SkinnedMeshRenderer& skin =
         bag.addComponent<SkinnedMeshRenderer>(bagMesh(look.radius, look.height), fresh);
+    buildBagStraps(scene, bag, look);
 
     PunchObjsWithBlendshape& target = root.addComponent<PunchObjsWithBlendshape>();
     target.mainTrainingScript = training;
@@ -197,6 +235,16 @@ SceneObject& buildBag(Scene& scene, SceneObject& row, TrainingObjects& training,
     target.damaged = worn;
     target.nonDamaged = fresh;
     return root;
+}
+
+// A unit block with softened edges: a pad.
+std::shared_ptr<Mesh> roundedPiece() {
+    static const std::shared_ptr<Mesh> mesh = [] {
+        MeshBuilder b;
+        roundedBox(b, Vec3(0), Vec3(1));
+        return b.build("RoundedPiece");
+    }();
+    return mesh;
 }
 
 // A target of pieces: `columns` × `rows` blocks that break off at random, then `caps` rows of
@@ -220,7 +268,7 @@ SceneObject& buildStack(Scene& scene, SceneObject& row, TrainingObjects& trainin
     const float floor = -punchHeight;
     if (look.pole) {
         makeShape(scene, "Pole", &stack, Shape::Cylinder, {look.block.x * 0.5f + 0.06f, 0, 0},
-                  {0.1f, punchHeight * 2, 0.1f}, Color{0.35f, 0.35f, 0.38f, 1});
+                  {0.1f, punchHeight * 2, 0.1f}, palette::steel);
     }
     PunchObjsWOBlendshape& target = root.addComponent<PunchObjsWOBlendshape>();
     const float width = look.block.z * static_cast<float>(look.columns);
@@ -236,6 +284,9 @@ SceneObject& buildStack(Scene& scene, SceneObject& row, TrainingObjects& trainin
                 makeShape(scene, look.name + "Piece" + std::to_string(++n), &stack, Shape::Cube, at,
                           look.block * 0.96f,
                           Color{look.color.r * tone, look.color.g * tone, look.color.b * tone, 1});
+            if (look.pole) {
+                piece.getComponent<MeshRenderer>()->setMesh(roundedPiece());
+            }
             (r < look.rows ? target.brakableObjects : target.LastbrakableObj).push_back(piece);
         }
     }

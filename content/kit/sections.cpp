@@ -68,4 +68,20 @@ int ringsFor(const std::vector<Section>& sections) {
     return static_cast<int>(sections.size()) * 2 - 1;
 }
 
+void roundedBox(MeshBuilder& b, Vec3 at, Vec3 size, Vec3 degrees) {
+    const Vec3 h = size * 0.5f;
+    const float r = std::min({h.x, h.y, h.z}) * 0.5f;
+    // Squarish rings: flat faces, with the corners and the top and bottom edges rounded.
+    b.sweep(7, 16,
+            placedSurface(lathe({{h.y, 0, 0},
+                                 {h.y, h.x - r, h.z - r},
+                                 {h.y - r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
+                                 {0, h.x, h.z},
+                                 {-h.y + r * 0.3f, h.x - r * 0.3f, h.z - r * 0.3f},
+                                 {-h.y, h.x - r, h.z - r},
+                                 {-h.y, 0, 0}},
+                                4.0f),
+                          placed(at, Vec3(1), degrees)));
+}
+
 } // namespace brawn::content

@@ -26,4 +26,7 @@ Surface placedSurface(Surface surface, const Mat4& placement);
 // How many rings show every section and one ring between each two.
 int ringsFor(const std::vector<Section>& sections);
 
+// A box `size` across, high and deep with rounded edges and corners, placed at `at`.
+void roundedBox(MeshBuilder& b, Vec3 at, Vec3 size, Vec3 degrees = Vec3(0));
+
 } // namespace brawn::content
