@@ -101,6 +101,17 @@ void yard(Scene& scene, SceneObject& level) {
         barrels.shape(Shape::Cylinder, placed({x, floorY + 0.5f, 4.6f}, {0.6f, 1.0f, 0.6f}));
     }
     merged(scene, "Barrels", level, barrels, flatMaterial("Barrels", Color{0.2f, 0.42f, 0.6f, 1}));
+    // The neighbours' trees over the fence, in the evening light.
+    MeshBuilder crowns;
+    for (int i = 0; i < 7; ++i) {
+        const float x = -10 + 3.3f * static_cast<float>(i);
+        const float size = 2.6f + 0.6f * grain(i, 1);
+        crowns.shape(Shape::Sphere,
+                     placed({x, floorY + 2.6f + size * 0.3f, backZ + 1.6f + 0.5f * grain(i, 2)},
+                            {size * 1.2f, size, size}));
+    }
+    merged(scene, "TreeTops", level, crowns,
+           flatMaterial("TreeTops", Color{0.3f, 0.45f, 0.25f, 1}));
 }
 
 // A boxing gym: plank floor, a painted block wall with high windows and hanging lamps.
@@ -190,7 +201,7 @@ void palm(Scene& scene, SceneObject& parent, Vec3 at, float lean) {
 void beach(Scene& scene, SceneObject& level) {
     floorOf(scene, level, "BeachSand", 64, 10, [](Vec2 p) {
         const float g = grain(static_cast<int>(p.x * 48), static_cast<int>(p.y * 48));
-        return shade(Color{0.96f, 0.86f, 0.62f, 1}, 1 + 0.06f * g);
+        return shade(Color{0.74f, 0.6f, 0.4f, 1}, 1 + 0.06f * g);
     });
     SceneObject& sea = picture(
         scene, "Sea", level, {0, floorY + 0.02f, backZ + 30}, {90, 1, 52}, Vec3(0), 64, [](Vec2 p) {
@@ -207,12 +218,15 @@ void beach(Scene& scene, SceneObject& level) {
     palm(scene, level, {-5.2f, floorY, 4.9f}, -1);
     palm(scene, level, {4.6f, floorY, 5.4f}, 1);
     palm(scene, level, {-8.0f, floorY, 6.5f}, 0.6f);
-    MeshBuilder umbrella;
-    umbrella.sweep(4, 10,
-                   lathe({{2.4f, 0, 0}, {2.3f, 0.6f, 0.6f}, {2.1f, 1.1f, 1.1f}, {2.05f, 0, 0}}));
-    merged(scene, "Parasol", level, umbrella, flatMaterial("Parasol", palette::rose))
-        .transform()
-        .setLocalPosition({-3.6f, floorY, 5.2f});
+    SceneObject& parasol = scene.createObject("Parasol", &level);
+    parasol.transform().setLocalPosition({-3.6f, floorY, 5.2f});
+    MeshBuilder canopy;
+    canopy.sweep(4, 10,
+                 lathe({{2.4f, 0, 0}, {2.3f, 0.6f, 0.6f}, {2.1f, 1.1f, 1.1f}, {2.05f, 0, 0}}));
+    merged(scene, "ParasolCanopy", parasol, canopy, flatMaterial("ParasolCanopy", palette::rose));
+    MeshBuilder pole;
+    pole.shape(Shape::Cylinder, placed({0, 1.2f, 0}, {0.06f, 2.4f, 0.06f}));
+    merged(scene, "ParasolPole", parasol, pole, flatMaterial("ParasolPole", palette::snow));
 }
 
 // A night club: dark tiles, a black wall ruled with neon, a mirror ball and coloured beams.
