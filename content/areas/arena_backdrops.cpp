@@ -45,25 +45,17 @@ MeshRenderer& renderer(SceneObject& o) {
 // A string of bulbs swung between two poles.
 void bulbString(Scene& scene, SceneObject& parent, Vec3 from, Vec3 to, float sag, int bulbs,
                 Color bulb) {
+    // The cable hangs in a parabola, lowest by `sag` in the middle.
+    auto along = [&](int i) {
+        const float t = static_cast<float>(i) / static_cast<float>(bulbs);
+        return math::lerp(from, to, t) - Vec3(0, sag * 4 * t * (1 - t), 0);
+    };
     MeshBuilder cable;
     MeshBuilder lights;
     for (int i = 0; i <= bulbs; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(bulbs);
-        const Vec3 p = math::lerp(from, to, t) - Vec3(0, sag * 4 * t * (1 - t), 0);
-        lights.shape(Shape::Pebble, placed(p - Vec3(0, 0.08f, 0), Vec3(0.13f)));
+        lights.shape(Shape::Pebble, placed(along(i) - Vec3(0, 0.08f, 0), Vec3(0.13f)));
         if (i < bulbs) {
-            const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(bulbs);
-            const Vec3 mid = math::lerp(from, to, u) - Vec3(0, sag * 4 * u * (1 - u), 0);
-            const Vec3 next = math::lerp(from, to, t + 1.0f / static_cast<float>(bulbs)) -
-                              Vec3(0,
-                                   sag * 4 * (t + 1.0f / static_cast<float>(bulbs)) *
-                                       (1 - t - 1.0f / static_cast<float>(bulbs)),
-                                   0);
-            const Vec3 d = next - p;
-            const float yaw = glm::degrees(std::atan2(d.x, d.z));
-            const float pitch = glm::degrees(std::atan2(-d.y, glm::length(Vec2(d.x, d.z))));
-            cable.shape(Shape::Cylinder,
-                        placed(mid, {0.025f, glm::length(d), 0.025f}, {pitch + 90, yaw, 0}));
+            cable.rod(along(i), along(i + 1), 0.0125f);
         }
     }
     merged(scene, "BulbCable", parent, cable, flatMaterial("BulbCable", palette::ink));

@@ -63,13 +63,14 @@ CharacterRig characterRig(const CharacterLook& look);
 // A character built under `root`, which keeps its own transform (and takes the animator):
 // root > "Rig" (the scale) > "Pelvis" (at the floor: poses move the whole figure with it) >
 // "Hips" (turns the upper body) > torso, trunks, "Neck" > "Head", and "ShoulderL"/"R" > upper
-// arm, "ElbowL"/"R" > forearm, "FistL"/"R" (the fist's centre) > glove; and from the pelvis
+// arm, "ElbowL"/"R" > forearm and glove, "FistL"/"R" (the fist's centre); and from the pelvis
 // "LegL"/"R" > thigh, "KneeL"/"R" > shin and boot. Arms and legs hang along -y at rest; elbows
-// and knees bend about their x axis.
+// and knees bend about their x axis. Every part but the torso is painted from the character's
+// palette, one mesh per bone.
 //
 // The torso alone carries what the game changes on a body: its blend shape 0 "Muscles" (0 to
 // 100 bulks chest, shoulders and arms) and its material's tint. A follower on the root passes
-// both on to every other skin part each frame.
+// both on to every other part each frame.
 struct CharacterModel {
     SceneObject& root;
     SceneObject& hips;

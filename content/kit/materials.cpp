@@ -18,10 +18,6 @@ Color shade(Color c, float factor) {
     return {math::lerp(c.r, 1.0f, t), math::lerp(c.g, 1.0f, t), math::lerp(c.b, 1.0f, t), c.a};
 }
 
-Color mix(Color a, Color b, float t) {
-    return math::lerp(a, b, t);
-}
-
 std::shared_ptr<Material> glowMaterial(const std::string& name, Color color) {
     return std::make_shared<Material>(name, color, unlitShader);
 }

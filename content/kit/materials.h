@@ -38,7 +38,6 @@ inline constexpr Color walnut{0.36f, 0.22f, 0.13f, 1};
 
 // `c` darkened (below 1) or lightened toward white (above 1), alpha kept.
 Color shade(Color c, float factor);
-Color mix(Color a, Color b, float t);
 
 // Drawn without light, at its own colour: lamps, neon and light beams.
 std::shared_ptr<Material> glowMaterial(const std::string& name, Color color);

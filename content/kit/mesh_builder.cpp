@@ -119,7 +119,7 @@ void MeshBuilder::shape(Shape shape, const Mat4& rest, const Mat4& flexed) {
          unit.indices());
 }
 
-void MeshBuilder::capsule(Vec3 from, Vec3 to, float radius) {
+void MeshBuilder::rod(Vec3 from, Vec3 to, float radius) {
     const Vec3 along = to - from;
     const float length = glm::length(along);
     const Quat turn =
@@ -128,9 +128,13 @@ void MeshBuilder::capsule(Vec3 from, Vec3 to, float radius) {
                                  std::abs(along.y) > 0.99f * length ? math::forward : math::up) *
                   math::fromEuler({90, 0, 0})
             : math::identity();
-    const Mat4 rod = glm::translate(Mat4(1), (from + to) * 0.5f) * glm::mat4_cast(turn) *
-                     glm::scale(Mat4(1), {2 * radius, length, 2 * radius});
-    shape(Shape::Cylinder, rod);
+    const Mat4 placement = glm::translate(Mat4(1), (from + to) * 0.5f) * glm::mat4_cast(turn) *
+                           glm::scale(Mat4(1), {2 * radius, length, 2 * radius});
+    shape(Shape::Cylinder, placement);
+}
+
+void MeshBuilder::capsule(Vec3 from, Vec3 to, float radius) {
+    rod(from, to, radius);
     shape(Shape::Pebble, placed(from, Vec3(2 * radius)));
     shape(Shape::Pebble, placed(to, Vec3(2 * radius)));
 }

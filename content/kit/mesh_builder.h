@@ -33,7 +33,8 @@ public:
     void shape(Shape shape, const Mat4& rest, const Mat4& flexed);
     // Every part added from now on is moved by `placement` first.
     void place(const Mat4& placement) { placement_ = placement; }
-    // A rod with rounded ends from `from` to `to`, as limbs of small figures are drawn.
+    // A rod from `from` to `to`; with rounded ends, as limbs of small figures are drawn.
+    void rod(Vec3 from, Vec3 to, float radius);
     void capsule(Vec3 from, Vec3 to, float radius);
     // Leaves the normals out of the built mesh, so the renderer lights every face flat.
     void faceted() { faceted_ = true; }
@@ -44,15 +45,12 @@ public:
         painted_ = true;
     }
 
-    bool moves() const;
-    std::size_t vertexCount() const { return rest_.size(); }
-    std::size_t triangleCount() const { return indices_.size() / 3; }
-
     // The mesh; its blend shape 0 is `shapeName` when a part moves.
     std::shared_ptr<Mesh> build(const std::string& name,
                                 const std::string& shapeName = "Muscles") const;
 
 private:
+    bool moves() const;
     void part(std::vector<Vec3> rest, std::vector<Vec3> flexed, std::vector<Vec3> restNormals,
               std::vector<Vec3> flexedNormals, std::vector<std::uint32_t> indices);
 
