@@ -27,6 +27,8 @@ constexpr float gymLeft = -4.6f;
 constexpr float gymRight = 14.0f;
 // The beam the bags hang from, above the row of targets.
 constexpr float beamHeight = 3.3f;
+constexpr float beamEnd = 2.7f;
+constexpr float beamLength = 2.9f;
 
 constexpr Color cream{0.96f, 0.9f, 0.78f, 1};
 constexpr Color matBlue{0.16f, 0.32f, 0.68f, 1};
@@ -98,13 +100,13 @@ void buildWall(Scene& scene, SceneObject& area) {
     });
 }
 
-// The beam the hanging targets swing from, held off the back wall.
+// The beam the hanging targets swing from, over the targets alone and held off the back wall,
+// so it stays out of the fighter's close-ups.
 void buildBeam(Scene& scene, SceneObject& area) {
     MeshBuilder steel;
-    steel.shape(Shape::Cube, placed({2.0f, beamHeight, 0}, {9.0f, 0.14f, 0.2f}));
-    for (float x : {-1.8f, 5.8f}) {
-        steel.shape(Shape::Cube, placed({x, beamHeight, backZ * 0.5f}, {0.16f, 0.14f, backZ}));
-    }
+    steel.shape(Shape::Cube,
+                placed({beamEnd - beamLength * 0.5f, beamHeight, 0}, {beamLength, 0.14f, 0.2f}));
+    steel.shape(Shape::Cube, placed({beamEnd, beamHeight, backZ * 0.5f}, {0.16f, 0.14f, backZ}));
     merged(scene, "TargetBeam", area, steel, flatMaterial("TargetBeam", palette::charcoal));
 }
 
