@@ -14,6 +14,7 @@
 #include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_art.h"
 #include "game/camera/camera_system.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -28,6 +29,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/ui/image.h"
 
 namespace brawn::content {
 
@@ -54,6 +56,7 @@ constexpr float carryPause = 0.6f;
 constexpr Vec3 closeUpInShop{0.6f, 2.0f, -2.6f};
 // The machine rests on its table until it starts work.
 constexpr Vec3 machineInShop{1.3f, 1.0f, 0.6f};
+constexpr Vec2 hintSize{1000, 200};
 
 // The current tattoo: once shown it is carried to the chest, and the camera flies in for a
 // close look on the way. The contact with the chest puts it away.
@@ -289,8 +292,13 @@ void ensureApplyHint(Scene& scene) {
         return;
     }
     SceneObject& hint = makeCanvas(scene, "ApplyTattooUi", 7, false);
-    makeText(scene, "ApplyTattooText", hint, UiRect::at({0.5f, 1}, {0, -320}, {1000, 140}),
-             "HERE COMES YOUR TATTOO!", 72, Color{1.0f, 0.82f, 0.2f, 1});
+    // On a dark card below the title, where the shop's wall would busy the letters.
+    const UiRect at = UiRect::at({0.5f, 1}, {0, -560}, hintSize);
+    Image& card = makeImage(scene, "ApplyTattooCard", hint, at, Color{0.08f, 0.05f, 0.12f, 0.75f});
+    makeRounded(card, hintSize);
+    card.setRaycastTarget(false);
+    makeText(scene, "ApplyTattooText", hint, at, "HERE COMES YOUR TATTOO!", 72,
+             Color{1.0f, 0.82f, 0.2f, 1});
     ui.applyTattooUi = hint;
 }
 
