@@ -178,7 +178,6 @@ void palm(Scene& scene, SceneObject& parent, Vec3 at, float lean) {
     merged(scene, "PalmTrunk", tree, trunk,
            flatMaterial("PalmTrunk", Color{0.6f, 0.45f, 0.28f, 1}));
     MeshBuilder leaves;
-    leaves.faceted();
     for (int i = 0; i < 7; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / 7;
         const Vec3 dir = math::fromEuler({0, yaw, 0}) * math::forward;
@@ -239,7 +238,6 @@ void club(Scene& scene, SceneObject& level) {
         .transform()
         .setLocalEulerAngles({90, 0, 0});
     MeshBuilder ball;
-    ball.faceted();
     ball.sweep(7, 12,
                lathe({{0.5f, 0, 0},
                       {0.35f, 0.35f, 0.35f},
@@ -250,9 +248,9 @@ void club(Scene& scene, SceneObject& level) {
                                  flatMaterial("MirrorBall", Color{0.85f, 0.88f, 0.95f, 1}));
     mirror.transform().setLocalPosition({0, 5.6f, 1.0f});
     mirror.transform().setLocalScale(Vec3(1.1f));
-    lightBeam(scene, level, "BeamPink", {-4, 7, 2}, {-0.6f, 0, 0.2f}, 1.1f,
+    lightBeam(scene, level, "BeamPink", {-4, 7, 2}, {-0.6f, 0, 0.2f}, 0.9f,
               Color{1.0f, 0.3f, 0.8f, 0.16f});
-    lightBeam(scene, level, "BeamCyan", {4, 7, 2.5f}, {0.6f, 0, -0.2f}, 1.1f,
+    lightBeam(scene, level, "BeamCyan", {4, 7, 2.5f}, {0.6f, 0, -0.2f}, 0.9f,
               Color{0.3f, 0.9f, 1.0f, 0.16f});
 }
 

@@ -163,8 +163,7 @@ bool MeshBuilder::moves() const {
 std::shared_ptr<Mesh> MeshBuilder::build(const std::string& name,
                                          const std::string& shapeName) const {
     auto mesh = std::make_shared<Mesh>(name);
-    mesh->setVertices(rest_, faceted_ ? std::vector<Vec3>{} : restNormals_,
-                      painted_ ? uvs_ : std::vector<Vec2>{});
+    mesh->setVertices(rest_, restNormals_, painted_ ? uvs_ : std::vector<Vec2>{});
     mesh->setIndices(indices_);
     if (moves()) {
         std::vector<Vec3> deltas;
@@ -173,8 +172,7 @@ std::shared_ptr<Mesh> MeshBuilder::build(const std::string& name,
             deltas.push_back(flexed_[i] - rest_[i]);
             normalDeltas.push_back(flexedNormals_[i] - restNormals_[i]);
         }
-        mesh->addBlendShape(shapeName, std::move(deltas),
-                            faceted_ ? std::vector<Vec3>{} : std::move(normalDeltas));
+        mesh->addBlendShape(shapeName, std::move(deltas), std::move(normalDeltas));
     }
     return mesh;
 }

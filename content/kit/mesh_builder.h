@@ -36,8 +36,6 @@ public:
     // A rod from `from` to `to`; with rounded ends, as limbs of small figures are drawn.
     void rod(Vec3 from, Vec3 to, float radius);
     void capsule(Vec3 from, Vec3 to, float radius);
-    // Leaves the normals out of the built mesh, so the renderer lights every face flat.
-    void faceted() { faceted_ = true; }
     // The texture coordinate of every part added from now on: one swatch of a palette
     // texture (see Swatches), so one mesh and one material can show many colours.
     void paint(Vec2 uv) {
@@ -60,7 +58,6 @@ private:
     std::vector<Vec3> flexedNormals_;
     std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> indices_;
-    bool faceted_ = false;
     bool painted_ = false;
     Vec2 uv_{0};
     Mat4 placement_{1};
