@@ -67,6 +67,10 @@ int runHeadless(const Options& options) {
         while (goOn()) {
             if (bot) {
                 bot->step();
+                if (bot->stuck()) {
+                    std::cerr << "brawn: " << stuckMessage(*bot, now()) << '\n';
+                    return 1;
+                }
             }
             engine.frame(player.frameTimes().next());
         }

@@ -30,6 +30,10 @@ void WindowedLoop::run(FrameTimes& frames, Autoplay* bot) {
         const double frameTime = capture_ ? frames.next() : frontend_.pacer().frameTime();
         if (bot) {
             bot->step();
+            if (bot->stuck()) {
+                botStuck_ = true;
+                return;
+            }
         }
         engine_.frame(frameTime);
         betweenFrames(frameTime);

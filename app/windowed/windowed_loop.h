@@ -44,6 +44,8 @@ public:
     void run(FrameTimes& frames, Autoplay* bot = nullptr);
     // The screenshot was asked for and could not be written.
     bool captureFailed() const { return captureFailed_; }
+    // The bot got stuck, which ended the loop.
+    bool botStuck() const { return botStuck_; }
 
 private:
     // After a frame: false once the loop is over.
@@ -57,6 +59,7 @@ private:
     TraceWriter* trace_;
     bool finished_ = false;
     bool captureFailed_ = false;
+    bool botStuck_ = false;
 };
 
 } // namespace brawn::app

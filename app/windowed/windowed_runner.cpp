@@ -57,6 +57,11 @@ int runWindowed(const Options& options) {
                 bot.emplace(engine);
             }
             loop.run(player.frameTimes(), bot ? &*bot : nullptr);
+            if (loop.botStuck()) {
+                std::cerr << "brawn: " << stuckMessage(*bot, engine.time().realtimeSinceStartup())
+                          << '\n';
+                return 1;
+            }
         }
         if (trace) {
             trace->flush();
