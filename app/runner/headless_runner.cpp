@@ -1,10 +1,13 @@
 #include "app/runner/headless_runner.h"
 
+#include "app/runner/first_frame_mark.h"
+
 #include <iostream>
 #include <optional>
 
 #include "app/runner/autoplay.h"
 #include "app/runner/data_dir.h"
+#include "app/runner/first_frame_mark.h"
 #include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
 #include "app/runner/settings_file.h"
@@ -54,8 +57,11 @@ int runHeadless(const Options& options) {
 
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options),
-                            [&](double) { return goOn(); });
+        FirstFrameMark firstFrame;
+        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options), [&](double) {
+            firstFrame.frameDone();
+            return goOn();
+        });
         if (goOn()) {
             player.play();
         }
@@ -75,6 +81,7 @@ int runHeadless(const Options& options) {
                 }
             }
             engine.frame(player.frameTimes().next());
+            firstFrame.frameDone();
         }
         if (trace) {
             trace->flush();

@@ -62,6 +62,7 @@ bool WindowedLoop::betweenFrames(double frameTime) {
     } else if (!frontend_.minimized()) {
         frontend_.paint(engine_);
         frontend_.present();
+        firstFrame_.frameDone();
     }
     if (seconds_ && now + slack >= *seconds_) {
         finished_ = true;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/runner/first_frame_mark.h"
+
 namespace brawn {
 class Engine;
 namespace frontend {
@@ -60,6 +62,7 @@ private:
     bool finished_ = false;
     bool captureFailed_ = false;
     bool botStuck_ = false;
+    FirstFrameMark firstFrame_;
 };
 
 } // namespace brawn::app
