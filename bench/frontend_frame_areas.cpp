@@ -111,9 +111,8 @@ public:
         for (const Figures& f : figures_) {
             const auto over = std::count_if(f.ms.begin(), f.ms.end(),
                                             [](double ms) { return ms > 1000.0 / 60.0; });
-            std::printf("%-12s %8zu %7.2fms %7.2fms %7.2fms %6.1f%%\n", f.area.c_str(),
-                        f.ms.size(), percentile(f.ms, 0.5), percentile(f.ms, 0.95),
-                        percentile(f.ms, 1.0),
+            std::printf("%-12s %8zu %7.2fms %7.2fms %7.2fms %6.1f%%\n", f.area.c_str(), f.ms.size(),
+                        percentile(f.ms, 0.5), percentile(f.ms, 0.95), percentile(f.ms, 1.0),
                         100.0 * static_cast<double>(over) / static_cast<double>(f.ms.size()));
         }
     }
@@ -121,7 +120,8 @@ public:
 private:
     static EngineServices services() {
         EngineServices s = EngineServices::recording();
-        s.settings = SettingsReader::read({}, [](const char* name) { return std::getenv(name); }).settings;
+        s.settings =
+            SettingsReader::read({}, [](const char* name) { return std::getenv(name); }).settings;
         return s;
     }
 

@@ -36,8 +36,8 @@ void report(const char* what, std::vector<double> ms) {
         return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1) + 0.5)];
     };
     const auto over = std::count_if(ms.begin(), ms.end(), [](double t) { return t > 20.0; });
-    std::printf("%-13s n %4zu  median %6.2f ms  p95 %6.2f ms  max %6.2f ms  >20 ms %5.1f%%\n",
-                what, ms.size(), at(0.5), at(0.95), ms.back(),
+    std::printf("%-13s n %4zu  median %6.2f ms  p95 %6.2f ms  max %6.2f ms  >20 ms %5.1f%%\n", what,
+                ms.size(), at(0.5), at(0.95), ms.back(),
                 100.0 * static_cast<double>(over) / static_cast<double>(ms.size()));
 }
 

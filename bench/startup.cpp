@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
-
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -33,8 +32,8 @@ double startOnce(const fs::path& brawn, const fs::path& dataDir, bool headless) 
     if (child == 0) {
         close(marks[0]);
         setenv("BRAWN_FIRST_FRAME_FD", std::to_string(marks[1]).c_str(), 1);
-        std::vector<std::string> args{brawn.string(), "--data-dir", dataDir.string(),
-                                      "--seconds", "2"};
+        std::vector<std::string> args{brawn.string(), "--data-dir", dataDir.string(), "--seconds",
+                                      "2"};
         if (headless) {
             args.insert(args.begin() + 1, "--headless");
         }
@@ -71,8 +70,8 @@ void report(const char* mode, std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     int runs = 15;
-    fs::path brawn = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" /
-                     "brawn";
+    fs::path brawn =
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "brawn";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--runs") {
@@ -89,7 +88,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    const fs::path dataDir = fs::temp_directory_path() / ("brawn-startup-" + std::to_string(getpid()));
+    const fs::path dataDir =
+        fs::temp_directory_path() / ("brawn-startup-" + std::to_string(getpid()));
     for (const bool headless : {false, true}) {
         // The first start makes the data folder; later starts find it, as a player's do.
         startOnce(brawn, dataDir, headless);

@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <string>
-
 #include <unistd.h>
 
 namespace brawn::app {
 
-FirstFrameMark::FirstFrameMark() {
+FirstFrameMark::FirstFrameMark(std::function<void()> then) : then_(std::move(then)) {
     if (const char* fd = std::getenv("BRAWN_FIRST_FRAME_FD"); fd && *fd) {
         try {
             fd_ = std::stoi(fd);
@@ -18,13 +17,19 @@ FirstFrameMark::FirstFrameMark() {
 }
 
 void FirstFrameMark::frameDone() {
-    if (fd_ < 0) {
+    if (done_) {
         return;
     }
-    const char done = '1';
-    [[maybe_unused]] const auto written = ::write(fd_, &done, 1);
-    ::close(fd_);
-    fd_ = -1;
+    done_ = true;
+    if (fd_ >= 0) {
+        const char done = '1';
+        [[maybe_unused]] const auto written = ::write(fd_, &done, 1);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (then_) {
+        then_();
+    }
 }
 
 } // namespace brawn::app

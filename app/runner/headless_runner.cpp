@@ -1,7 +1,5 @@
 #include "app/runner/headless_runner.h"
 
-#include "app/runner/first_frame_mark.h"
-
 #include <iostream>
 #include <optional>
 

@@ -16,9 +16,10 @@ constexpr double slack = 1e-9;
 
 WindowedLoop::WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
                            std::optional<Capture> capture, std::optional<double> seconds,
-                           std::optional<int> fps, TraceWriter* trace)
+                           std::optional<int> fps, TraceWriter* trace,
+                           std::function<void()> afterFirstFrame)
     : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds),
-      fps_(fps), trace_(trace) {}
+      fps_(fps), trace_(trace), firstFrame_(std::move(afterFirstFrame)) {}
 
 bool WindowedLoop::afterScriptFrame(double frameTime) {
     return betweenFrames(frameTime);

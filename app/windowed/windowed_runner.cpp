@@ -11,6 +11,7 @@
 #include "app/windowed/windowed_services.h"
 #include "content/game_content.h"
 #include "frontend/windowed_frontend.h"
+#include "platform/audio/deferred_mixer.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
@@ -38,13 +39,14 @@ int runWindowed(const Options& options) {
         settings.offscreenWithoutDisplay = capture || options.seconds;
         // The window (and SDL's video) outlives the engine, whose mixer and rumble use SDL too.
         frontend::WindowedFrontend frontend(settings);
-        Engine engine(windowedServices(dir), options.seed);
+        DeferredMixer* sound = nullptr;
+        Engine engine(windowedServices(dir, sound), options.seed);
         std::optional<TraceWriter> trace;
         if (options.trace) {
             trace.emplace(*options.trace, engine.time());
         }
         WindowedLoop loop(engine, frontend, capture, options.seconds, options.fps,
-                          trace ? &*trace : nullptr);
+                          trace ? &*trace : nullptr, [sound] { sound->startOpening(); });
         frontend.pollEvents(engine, WindowedLoop::fixedFrameTime);
         engine.setSceneBuilder(content::buildScene);
         engine.start();

@@ -2,8 +2,10 @@
 
 #include "app/runner/profile_store.h"
 #include "app/runner/settings_file.h"
+#include "content/audio/sound_bank.h"
 #include "frontend/audio/sdl_audio_mixer.h"
 #include "frontend/haptics/rumble_haptics.h"
+#include "platform/audio/deferred_mixer.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/services/curl_web_requests.h"
@@ -28,14 +30,21 @@ std::unique_ptr<AnalyticsClient> openAnalytics(const std::filesystem::path& data
 
 } // namespace
 
-EngineServices windowedServices(const std::filesystem::path& dataDir) {
+EngineServices windowedServices(const std::filesystem::path& dataDir, DeferredMixer*& sound) {
     EngineServices services;
     services.settings = loadSettings(dataDir);
     services.prefs = openProfileStore(dataDir);
     services.analytics = openAnalytics(dataDir, services.settings);
     services.web = std::make_unique<CurlWebRequests>();
-    services.mixer = frontend::openAudioMixer();
+    // Before the mixer's thread starts SDL's audio: SDL counts its parts unlocked.
     services.haptics = std::make_unique<frontend::RumbleHaptics>();
+    auto mixer = std::make_unique<DeferredMixer>([] {
+        std::unique_ptr<AudioMixer> device = frontend::openAudioMixer();
+        content::SoundBank::synthesise();
+        return device;
+    });
+    sound = mixer.get();
+    services.mixer = std::move(mixer);
     return services;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "frontend/render/mip_chain.h"
 #include "platform/render/texture.h"
 
 namespace brawn::frontend {
@@ -13,7 +14,13 @@ void upload(GLuint name, int width, int height, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::span<const std::uint8_t> level0(pixels, static_cast<std::size_t>(width) *
+                                                           static_cast<std::size_t>(height) * 4);
+    MipChain::forEachLevel(width, height, level0,
+                           [](int level, int w, int h, const std::uint8_t* smaller) {
+                               glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA,
+                                            GL_UNSIGNED_BYTE, smaller);
+                           });
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
