@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,16 @@ constexpr double frameTime = 1.0 / 60.0;
 struct Figures {
     std::string area;
     std::vector<double> ms;
+    // Processor time of the whole program (the software renderer's threads too): the work a
+    // frame takes, whatever else the machine is doing.
+    std::vector<double> cpuMs;
 };
+
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -86,13 +96,13 @@ public:
         decide(GameState::Win);
         measure("win screen", {});
         click("Continue");
-        play(2.0);
+        playUntil([this] { return shown("Fight"); }, 10.0);
         click("Fight");
         play(4.5);
         decide(GameState::Loss);
         measure("loss screen", {});
         click("Home");
-        play(2.0);
+        playUntil([this] { return shown("Tattoo"); }, 10.0);
 
         click("Tattoo");
         playUntil([this] { return drawingSurface() != nullptr; }, 15.0);
@@ -106,14 +116,16 @@ public:
     }
 
     void print() const {
-        std::printf("%-12s %8s %8s %8s %8s %7s\n", "area", "frames", "median", "p95", "max",
-                    ">16.7ms");
+        std::printf("%-12s %6s %8s %8s %8s %8s %10s\n", "area", "frames", "median", "p95", "max",
+                    ">16.7ms", "cpu median");
         for (const Figures& f : figures_) {
             const auto over = std::count_if(f.ms.begin(), f.ms.end(),
                                             [](double ms) { return ms > 1000.0 / 60.0; });
-            std::printf("%-12s %8zu %7.2fms %7.2fms %7.2fms %6.1f%%\n", f.area.c_str(), f.ms.size(),
-                        percentile(f.ms, 0.5), percentile(f.ms, 0.95), percentile(f.ms, 1.0),
-                        100.0 * static_cast<double>(over) / static_cast<double>(f.ms.size()));
+            std::printf("%-12s %6zu %6.2fms %6.2fms %6.2fms %7.1f%% %8.2fms\n", f.area.c_str(),
+                        f.ms.size(), percentile(f.ms, 0.5), percentile(f.ms, 0.95),
+                        percentile(f.ms, 1.0),
+                        100.0 * static_cast<double>(over) / static_cast<double>(f.ms.size()),
+                        percentile(f.cpuMs, 0.5));
         }
     }
 
@@ -127,12 +139,14 @@ private:
 
     // One frame as the game shows it; returns its milliseconds.
     double frame() {
+        const double cpuStart = cpuNow();
         const auto start = Clock::now();
         frontend_.pollEvents(engine_, frameTime);
         engine_.frame(frameTime);
         frontend_.paint(engine_);
         frontend_.present();
         frontend_.finish();
+        lastCpuMs_ = cpuNow() - cpuStart;
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
@@ -149,12 +163,13 @@ private:
     }
 
     void measure(const std::string& area, const std::function<void(int)>& before) {
-        Figures f{area, {}};
+        Figures f{area, {}, {}};
         for (int i = 0; i < frames_; ++i) {
             if (before) {
                 before(i);
             }
             f.ms.push_back(frame());
+            f.cpuMs.push_back(lastCpuMs_);
         }
         engine_.input().setMouseButton(0, false);
         figures_.push_back(std::move(f));
@@ -165,6 +180,11 @@ private:
         Input& input = engine_.input();
         input.setMousePosition({engine_.screen().width * 0.5f, engine_.screen().height * 0.5f});
         input.setMouseButton(0, i % period == 0);
+    }
+
+    bool shown(const std::string& name) {
+        SceneObject* o = engine_.scene().find(name);
+        return o && o->getComponent<Button>();
     }
 
     void click(const std::string& name) {
@@ -213,6 +233,7 @@ private:
     frontend::WindowedFrontend frontend_;
     Engine engine_;
     int frames_;
+    double lastCpuMs_ = 0;
     std::vector<Figures> figures_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/areas/arena_backdrops.h"
+#include "content/kit/built_once.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sections.h"
@@ -212,6 +213,19 @@ std::shared_ptr<Mesh> figureMesh(Swatches& paint, const FigureLook& look, const 
     return body.build(name);
 }
 
+// The figure's mesh with its arm shapes, shared by every spectator of the same look (the
+// height is the figure's scale, not the mesh's) in every load.
+std::shared_ptr<Mesh> figureBody(Swatches& paint, const FigureLook& look) {
+    static BuiltOnce<std::shared_ptr<Mesh>> made;
+    return made.get(keyOf(look.shirt, look.skin, look.hair, static_cast<int>(look.style)), [&] {
+        const std::shared_ptr<Mesh> mesh = figureMesh(paint, look, "CrowdFigureBody", Vec3(0));
+        addShape(*mesh, "ArmsOut", *figureMesh(paint, look, "CrowdFigure", {0, 0, 90}));
+        addShape(*mesh, "ArmsUp", *figureMesh(paint, look, "CrowdFigure", {0, 0, 180}));
+        addShape(*mesh, "ArmsForward", *figureMesh(paint, look, "CrowdFigure", {-90, 0, 0}));
+        return mesh;
+    });
+}
+
 // A spectator from the waist up, facing the ring: "Figure" carries the body, whose mesh "Body"
 // raises and reaches with its arms by its shapes (see ArmShape), the crowd's poses move both.
 // The whole figure is one mesh, painted from the crowd's palette.
@@ -222,11 +236,8 @@ SceneObject& buildFigure(Scene& scene, SceneObject& parent, Swatches& paint,
     member.transform().setLocalEulerAngles({0, 180, 0});
     SceneObject& figure = bone(scene, "Figure", member, {0, 0, 0});
     figure.transform().setLocalScale(Vec3(look.height));
-    const std::shared_ptr<Mesh> mesh = figureMesh(paint, look, name + "Body", Vec3(0));
-    addShape(*mesh, "ArmsOut", *figureMesh(paint, look, name, {0, 0, 90}));
-    addShape(*mesh, "ArmsUp", *figureMesh(paint, look, name, {0, 0, 180}));
-    addShape(*mesh, "ArmsForward", *figureMesh(paint, look, name, {-90, 0, 0}));
-    scene.createObject("Body", &figure).addComponent<SkinnedMeshRenderer>(mesh, paint.material());
+    scene.createObject("Body", &figure)
+        .addComponent<SkinnedMeshRenderer>(figureBody(paint, look), paint.material());
     return member;
 }
 
@@ -283,7 +294,8 @@ void buildDancer(Scene& scene, SceneObject& crowd, Swatches& paint, Vec3 positio
 void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
     SceneObject& crowd = scene.createObject("Crowd", &level);
     crowd.transform().setLocalPosition({0, -ringRaise, 0});
-    Swatches paint("CrowdPaint");
+    // One palette for every crowd, so figures of one look share their mesh across levels.
+    Swatches paint = Swatches::shared("CrowdPaint");
     buildBarrier(scene, crowd, levelIndex);
     // Later levels draw a bigger crowd.
     const int rows = levelIndex < 3 ? 1 : 2;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "content/kit/built_once.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -159,23 +160,34 @@ std::vector<GesturePattern> tattooPatterns() {
 }
 
 std::shared_ptr<Sprite> tattooPicture(const TattooDesign& design) {
-    auto texture = blank("Tattoo" + design.name, pictureSize, Color{});
-    drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 4.0f, design.ink);
-    return std::make_shared<Sprite>("Tattoo" + design.name, texture);
+    static BuiltOnce<std::shared_ptr<Sprite>> made;
+    return made.get(keyOf(design.name, design.ink), [&] {
+        auto texture = blank("Tattoo" + design.name, pictureSize, Color{});
+        drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 4.0f, design.ink);
+        return std::make_shared<Sprite>("Tattoo" + design.name, texture);
+    });
 }
 
 std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design) {
-    auto texture = blank("TattooDots" + design.name, pictureSize, Color{});
-    drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 2.5f, Color::white(), 9.0f);
-    return std::make_shared<Sprite>("TattooDots" + design.name, texture);
+    static BuiltOnce<std::shared_ptr<Sprite>> made;
+    return made.get(keyOf(design.name), [&] {
+        auto texture = blank("TattooDots" + design.name, pictureSize, Color{});
+        drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 2.5f, Color::white(),
+                  9.0f);
+        return std::make_shared<Sprite>("TattooDots" + design.name, texture);
+    });
 }
 
 std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin) {
-    auto texture = blank("Skin" + design.name, skinSize, skin);
-    // On the chest: the upper middle of the skin.
-    drawLines(*texture, fitted(design, Vec2(skinSize * 0.3f, skinSize * 0.45f), skinSize * 0.4f),
-              2.0f, design.ink);
-    return texture;
+    static BuiltOnce<std::shared_ptr<Texture>> made;
+    return made.get(keyOf(design.name, design.ink, skin), [&] {
+        auto texture = blank("Skin" + design.name, skinSize, skin);
+        // On the chest: the upper middle of the skin.
+        drawLines(*texture,
+                  fitted(design, Vec2(skinSize * 0.3f, skinSize * 0.45f), skinSize * 0.4f), 2.0f,
+                  design.ink);
+        return texture;
+    });
 }
 
 int tattooShownAt(int storedVisits) {

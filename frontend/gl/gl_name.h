@@ -63,7 +63,37 @@ struct GlTextureKind {
     static void destroy(GLuint name) { glDeleteTextures(1, &name); }
 };
 
+struct GlFramebufferKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenFramebuffers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteFramebuffers(1, &name); }
+};
+
+struct GlRenderbufferKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenRenderbuffers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteRenderbuffers(1, &name); }
+};
+
+struct GlSamplerKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenSamplers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteSamplers(1, &name); }
+};
+
 using GlBuffer = GlName<GlBufferKind>;
+using GlFramebuffer = GlName<GlFramebufferKind>;
+using GlRenderbuffer = GlName<GlRenderbufferKind>;
+using GlSampler = GlName<GlSamplerKind>;
 using GlVertexArray = GlName<GlVertexArrayKind>;
 using GlTexture = GlName<GlTextureKind>;
 

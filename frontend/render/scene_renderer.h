@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/render/frustum.h"
 #include "frontend/render/lit_shader.h"
 #include "frontend/render/mesh_cache.h"
 #include "frontend/render/particle_painter.h"
@@ -21,10 +22,10 @@ struct SceneLighting;
 class TextureCache;
 
 // Draws the scene as its cameras see it, into the current viewport: per camera the clear colour,
-// the opaque meshes near to far, the sky where they left room, the see-through ones (a faded
-// colour, or a texture with clear parts) from the back forward, then the particles. The cameras'
-// matrices are used as they stand (left-handed, into GL clip space), so front faces wind clockwise;
-// mirrored objects flip that.
+// the opaque meshes in view near to far, the sky where they left room, the see-through ones (a
+// faded colour, or a texture with clear parts) from the back forward, then the particles. The
+// cameras' matrices are used as they stand (left-handed, into GL clip space), so front faces wind
+// clockwise; mirrored objects flip that.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -41,6 +42,8 @@ private:
     void drawCamera(const Camera& camera, const SceneLighting& lighting,
                     const std::vector<const Renderer*>& renderers,
                     const std::vector<const ParticleEffect*>& effects);
+    // Whether any of the renderer's mesh (in any shape its weights give) may be in view.
+    bool inView(const Renderer& renderer, const Frustum& frustum);
     void drawMesh(const Renderer& renderer);
     bool seeThrough(const Material* material);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brawn {
@@ -15,6 +16,9 @@ struct Settings {
     // The address each connectivity probe fetches with a GET (http or https); empty turns the
     // check off, and the game counts as online.
     std::string probeAddress;
+    // The share of the window's width and height the 3D scene is drawn at (0.25 to 1; the
+    // screens stay sharp): lower is faster on a slow device. Absent: the renderer picks.
+    std::optional<float> renderScale;
 };
 
 } // namespace brawn
