@@ -33,7 +33,7 @@ int runHeadless(const Options& options) {
     try {
         const auto dir = prepareDataDir(options.dataDir);
         EngineServices services = EngineServices::recording();
-        services.prefs = openProfileStore(dir);
+        services.prefs = openProfileStore(dir, true);
         Engine engine(std::move(services), options.seed);
         std::optional<TraceWriter> trace;
         if (options.trace) {
@@ -62,7 +62,11 @@ int runHeadless(const Options& options) {
             player.play();
             engine.run(options.script ? 1.0 : defaultSeconds, frameTime);
         }
-        return engine.errorCount() == 0 ? 0 : 1;
+        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
+        if (engine.errorCount() != 0) {
+            return 1;
+        }
+        return saved ? 0 : unsavedExitStatus;
     } catch (const std::exception& e) {
         std::cerr << "brawn: " << e.what() << '\n';
         return 1;
