@@ -74,6 +74,8 @@ int runHeadless(const Options& options) {
             }
             engine.frame(player.frameTimes().next());
         }
+        // Before the trace is closed: the last values report there as they reach the disk.
+        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (trace) {
             trace->flush();
             if (trace->error()) {
@@ -81,7 +83,6 @@ int runHeadless(const Options& options) {
                 return 1;
             }
         }
-        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (engine.errorCount() != 0) {
             return 1;
         }

@@ -64,6 +64,8 @@ int runWindowed(const Options& options) {
                 return 1;
             }
         }
+        // Before the trace is closed: the last values report there as they reach the disk.
+        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (trace) {
             trace->flush();
             if (trace->error()) {
@@ -74,7 +76,6 @@ int runWindowed(const Options& options) {
         if (loop.captureFailed()) {
             return 1;
         }
-        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (engine.errorCount() != 0) {
             return 1;
         }
