@@ -13,9 +13,9 @@ namespace brawn {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// Without a journal a set waits for its commit, but never long: a locked or failing file keeps
-// the value for the writer's next attempt instead.
-constexpr std::chrono::milliseconds commitWait{100};
+// Without a journal a set waits for its commit (or for its failure: a locked file gives up
+// after a second), with a bound for a disk that hangs; the writer then keeps trying.
+constexpr std::chrono::seconds commitWait{2};
 // A poll that settles waits this long at most for a slow disk.
 constexpr std::chrono::seconds settleWait{5};
 } // namespace
