@@ -18,8 +18,6 @@ namespace {
 constexpr float arrivalDistance = 0.1f;
 // The interpolation factor of every turn, per second.
 constexpr float turnRate = 10.0f;
-// Where a plain camera move looks: above the fighter's feet.
-constexpr Vec3 lookAboveFighter{0, 3, 0};
 
 bool within(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < arrivalDistance;
@@ -131,7 +129,7 @@ void CameraSystem::ChangeCamera() {
     const float dt = engine().time().deltaTime();
     const float step = forTattoo ? moveSpeed * 0.5f * dt : moveSpeed * dt;
     const Vec3 lookAt =
-        forTattoo ? destination - printTattooOffset : player->position() + lookAboveFighter;
+        forTattoo ? destination - printTattooOffset : player->position() + moveLookOffset;
     const Vec3 from = camera.position();
     camera.setPosition(math::moveTowards(from, destination, step));
     camera.setRotation(
