@@ -66,13 +66,7 @@ CameraSystem& buildCameraRig(Scene& scene, SceneObject& area, SceneObject& fight
     const Vec3 start = fighter.transform().localPosition();
     cam.followCam = anchor(scene, rig, "FollowCam", start + followOffset);
     cam.trainingCam = anchor(scene, rig, "TrainingCam", mainCamera.transform().position());
-    // Camera moves look at the point the training view looks at (on its line of sight, as far
-    // out as the fighter), so the flight back from the muscle-up shot ends in that view.
-    const Transform& view = mainCamera.transform();
-    const Vec3 sight = view.forward();
-    const Vec3 looksAt =
-        view.position() + sight * glm::dot(fighter.transform().position() - view.position(), sight);
-    cam.moveLookOffset = looksAt - fighter.transform().position();
+    cam.trainingCam->setRotation(mainCamera.transform().rotation());
     cam.muscleUpCam = anchor(scene, rig, "MuscleUpCam", start + Vec3(2.5f, 2.6f, -3.0f));
     cam.tattooWayPoints = wayPoints(scene, rig, "TattooWayPoint", tattooWalk);
     cam.FightWayPoints = wayPoints(scene, rig, "FightWayPoint", fightWalk);

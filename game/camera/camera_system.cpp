@@ -18,6 +18,8 @@ namespace {
 constexpr float arrivalDistance = 0.1f;
 // The interpolation factor of every turn, per second.
 constexpr float turnRate = 10.0f;
+// Where a plain camera move looks: above the fighter's feet.
+constexpr Vec3 lookAboveFighter{0, 3, 0};
 
 bool within(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < arrivalDistance;
@@ -120,7 +122,13 @@ void CameraSystem::FrontBackToggleBtn() {
 void CameraSystem::ChangeCamera() {
     Transform& camera = *mainCamera;
     const Vec3 destination = nextCam->position();
+    // The training view keeps its own turn: a move back to its anchor turns toward the anchor's
+    // rotation and ends in it, so training goes on in the view it began in.
+    const bool toTraining = trainingCam && nextCam == trainingCam;
     if (within(camera.position(), destination)) {
+        if (toTraining) {
+            camera.setRotation(trainingCam->rotation());
+        }
         changeCam = false;
         nextCam.reset();
         forTattoo = false;
@@ -129,11 +137,11 @@ void CameraSystem::ChangeCamera() {
     const float dt = engine().time().deltaTime();
     const float step = forTattoo ? moveSpeed * 0.5f * dt : moveSpeed * dt;
     const Vec3 lookAt =
-        forTattoo ? destination - printTattooOffset : player->position() + moveLookOffset;
+        forTattoo ? destination - printTattooOffset : player->position() + lookAboveFighter;
     const Vec3 from = camera.position();
     camera.setPosition(math::moveTowards(from, destination, step));
-    camera.setRotation(
-        math::slerp(camera.rotation(), math::lookRotation(lookAt - from), turnRate * dt));
+    const Quat aim = toTraining ? trainingCam->rotation() : math::lookRotation(lookAt - from);
+    camera.setRotation(math::slerp(camera.rotation(), aim, turnRate * dt));
 }
 
 void CameraSystem::FollowPlayer() {

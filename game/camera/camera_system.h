@@ -32,10 +32,8 @@ public:
     Vec3 lookOffset{0};
     // Taken from the destination anchor to make the look-at point of a tattoo camera move.
     Vec3 printTattooOffset{0};
-    // The look-at point of every other camera move, relative to the fighter. A scene sets it
-    // to where its training view looks, so that a move back to trainingCam ends in that view.
-    Vec3 moveLookOffset{0, 3, 0};
     Ref<Transform> followCam;
+    // The training view: a move back here also takes the anchor's rotation.
     Ref<Transform> trainingCam;
     Ref<Transform> muscleUpCam;
     // A camera move to nextCam is under way; cleared with nextCam on arrival.

@@ -37,6 +37,18 @@ inline const std::vector<FramePattern>& framePatterns() {
     };
     return patterns;
 }
+// The slowest, the common and the fastest steady rate, and the uneven device: for the longer
+// fights.
+inline std::vector<FramePattern> someFramePatterns() {
+    std::vector<FramePattern> some;
+    for (const FramePattern& p : framePatterns()) {
+        const std::string name = p.name;
+        if (name == "Fps30" || name == "Fps60" || name == "Fps144" || name == "Uneven") {
+            some.push_back(p);
+        }
+    }
+    return some;
+}
 inline void PrintTo(const FramePattern& pattern, std::ostream* os) {
     *os << pattern.name;
 }

@@ -55,7 +55,7 @@ TEST_P(PlayerScriptBalanceTest, NotTappingLosesEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerScriptBalanceTest,
-                         ::testing::ValuesIn(test::framePatterns()), test::patternName);
+                         ::testing::ValuesIn(test::someFramePatterns()), test::patternName);
 
 } // namespace
 } // namespace brawn

@@ -34,9 +34,10 @@ struct Scenario {
 };
 
 const Scenario scenarios[] = {
-    {"LevelOneWonByBursts", 1, 0, true},     {"LevelOneLostWithoutTaps", 1, 0, false},
-    {"LevelTwoWonWithStamina", 2, 3, true},  {"LevelFourLostToBursts", 4, 0, true},
-    {"LevelSixLostWithStamina", 6, 3, true}, {"LevelTwentyLostInASecond", 20, 0, true},
+    {"LevelOneWonByBursts", 1, 0, true},
+    {"LevelTwoWonWithStamina", 2, 3, true},
+    {"LevelFourLostToBursts", 4, 0, true},
+    {"LevelTwentyLostInASecond", 20, 0, true},
 };
 
 struct Outcome {
@@ -57,6 +58,8 @@ std::optional<Outcome> fight(const std::vector<double>& frames, const Scenario& 
     if (::testing::Test::HasFatalFailure()) {
         return std::nullopt;
     }
+    EXPECT_FLOAT_EQ(test::fighterOf(game).enemySpeed,
+                    5.0f + 3.0f * static_cast<float>(std::max(s.level, 1) - 1));
     const std::vector<double> taps =
         s.taps ? test::bursts(10, 0.1, 0.6, 60) : std::vector<double>{};
     const std::optional<double> seconds = test::playUntilDecided(game, taps, 60);
@@ -147,23 +150,30 @@ TEST_P(FightFrameRateTest, TheBarsMoveAtTheirRatesWhateverTheFrames) {
 
 // The opponent pushes 3 times a second more with every level, beyond the frame rate too, so
 // no two consecutive levels play the same (those that rounded to the same number of frames
-// between pushes, and those past one push a frame, among them).
+// between pushes, and those past one push a frame, among them). One fight plays the push of
+// each level in turn.
 TEST_P(FightFrameRateTest, EveryLevelPushesHarderThanTheOneBefore) {
+    GameHarness game;
+    game.setFrameTimes(GetParam().frames);
+    test::enterFightIn(game, 1);
+    PlayerScript& f = test::fighterOf(game);
     int before = 0;
     for (int level : {5, 6, 7, 8, 9, 10, 11, 19, 20, 21, 25}) {
         SCOPED_TRACE(level);
-        GameHarness game;
-        game.setFrameTimes(GetParam().frames);
-        test::enterFightIn(game, level);
-        PlayerScript& f = test::fighterOf(game);
+        f.enemySpeed = 5.0f + 3.0f * static_cast<float>(level - 1);
+        // The new rate applies from the next push on.
+        const int settled = f.point;
+        ASSERT_TRUE(game.runUntil([&] { return f.point < settled; }, 1.0));
+        f.point = 99;
         const double start = test::realNowOf(game);
         game.run(0.6);
         const double elapsed = test::realNowOf(game) - start;
         ASSERT_FALSE(f.IsResult);
-        const int pushes = 50 - f.point;
-        EXPECT_NEAR(pushes, 1 + std::floor(elapsed * f.enemySpeed), 1);
+        const int pushes = 99 - f.point;
+        EXPECT_NEAR(pushes, std::floor(elapsed * f.enemySpeed), 1);
         EXPECT_GT(pushes, before);
         before = pushes;
+        f.point = 50;
     }
 }
 

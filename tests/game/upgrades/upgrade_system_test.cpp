@@ -239,7 +239,7 @@ TEST_P(MuscleUpFrameRateTest, TheMusclesGrowAtTheirPaceAndTheCameraReturnsToTheT
     game.run(1);
     EXPECT_FALSE(camera().changeCam);
     EXPECT_LT(glm::distance(view.position(), position), 0.1f);
-    EXPECT_LT(math::angleBetween(view.rotation(), rotation), 2.0f);
+    EXPECT_LT(math::angleBetween(view.rotation(), rotation), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
