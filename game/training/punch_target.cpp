@@ -1,5 +1,6 @@
 #include "game/training/punch_target.h"
 
+#include "game/common/saturating_math.h"
 #include "game/flow/ui_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/training/destroy_after.h"
@@ -33,7 +34,7 @@ void PunchTarget::onTriggerEnter(Collider& other) {
     // A hit that breaks the target raises the reward of the next hits; its pop-up shows what
     // this one paid.
     const int paid = moneyReward;
-    UiManager::TotalCoins(UiManager::TotalCoins() + paid);
+    UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), paid));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0);
     AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->punch.get());
     BreakCheck();
