@@ -55,7 +55,9 @@ protected:
     // Forces the result and waits for its screen.
     void finish(GameState result) {
         ui().StateOfGame(result);
-        const bool won = result == GameState::Win;
+        waitForScreen(result == GameState::Win);
+    }
+    void waitForScreen(bool won) {
         ASSERT_TRUE(game.runUntil(
             [&] {
                 const auto& screens = UiManager::Instance->allCanvas;
@@ -271,13 +273,7 @@ protected:
         playFight();
         game.frames(1);
         fighter().point = win ? 150 : -5;
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                const auto& screens = UiManager::Instance->allCanvas;
-                return win ? screens.success->object().activeSelf()
-                           : screens.gameOver->object().activeSelf();
-            },
-            5.0));
+        waitForScreen(win);
     }
 };
 
