@@ -1,7 +1,8 @@
 #include "app/runner/options.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::app {
 
@@ -9,7 +10,7 @@ namespace {
 
 template <class T> bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

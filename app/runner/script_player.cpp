@@ -31,42 +31,51 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, 
       afterFrame_(std::move(afterFrame)) {}
 
 void ScriptPlayer::play() {
-    for (const ScriptCommand& c : commands_) {
-        if (stopped_) {
-            return;
-        }
-        run(c);
+    while (playFrame()) {
     }
 }
 
-void ScriptPlayer::step() {
-    if (stopped_) {
-        return;
+bool ScriptPlayer::playFrame() {
+    if (!started_) {
+        started_ = true;
+        steps_ = script();
+    }
+    if (stopped_ || !steps_.next()) {
+        return false;
     }
     engine_.frame(frameTime_);
     if (afterFrame_ && !afterFrame_()) {
         stopped_ = true;
     }
+    return true;
 }
 
-void ScriptPlayer::runFor(double seconds) {
-    const double end = engine_.time().realtimeSinceStartup() + seconds - 1e-9;
-    while (!stopped_ && engine_.time().realtimeSinceStartup() < end) {
-        step();
+FrameSteps ScriptPlayer::script() {
+    for (const ScriptCommand& c : commands_) {
+        for (FrameSteps command = run(c); command.next();) {
+            co_yield nextFrame;
+        }
     }
 }
 
-void ScriptPlayer::tap() {
+FrameSteps ScriptPlayer::runFor(double seconds) {
+    const double end = engine_.time().realtimeSinceStartup() + seconds - 1e-9;
+    while (engine_.time().realtimeSinceStartup() < end) {
+        co_yield nextFrame;
+    }
+}
+
+FrameSteps ScriptPlayer::tap() {
     const Screen& screen = engine_.screen();
     Input& input = engine_.input();
     input.setMousePosition({screen.width * 0.5f, screen.height * 0.5f});
     input.setMouseButton(0, true);
-    step();
+    co_yield nextFrame;
     input.setMouseButton(0, false);
-    step();
+    co_yield nextFrame;
 }
 
-void ScriptPlayer::click(const ScriptCommand& c) {
+FrameSteps ScriptPlayer::click(const ScriptCommand& c) {
     // Like a person, the script waits a little for the button to show up and become usable.
     const double giveUp = engine_.time().realtimeSinceStartup() + clickPatience;
     for (;;) {
@@ -74,66 +83,74 @@ void ScriptPlayer::click(const ScriptCommand& c) {
         Button* button = object ? object->getComponent<Button>() : nullptr;
         if (button && button->isInteractable()) {
             button->invokeClick();
-            step();
-            return;
+            co_yield nextFrame;
+            co_return;
         }
-        if (stopped_ || engine_.time().realtimeSinceStartup() >= giveUp) {
+        if (engine_.time().realtimeSinceStartup() >= giveUp) {
             Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
                          c.name + "'");
-            return;
+            co_return;
         }
-        step();
+        co_yield nextFrame;
     }
 }
 
-void ScriptPlayer::draw(const ScriptCommand& c) {
+FrameSteps ScriptPlayer::draw(const ScriptCommand& c) {
     const std::string where = "script line " + std::to_string(c.line) + ": ";
     Ref<DrawingSurface> surface = openSurface(engine_.scene());
     if (!surface) {
         Log::warning(where + "no drawing surface is open");
-        return;
+        co_return;
     }
     const auto& patterns = surface->recognizer().patterns();
     const auto pattern = std::find_if(patterns.begin(), patterns.end(),
                                       [&](const GesturePattern& p) { return p.name == c.name; });
     if (pattern == patterns.end()) {
         Log::warning(where + "the drawing surface has no pattern named '" + c.name + "'");
-        return;
+        co_return;
     }
     FingerDrawing finger(engine_, *pattern, c.noise);
     while (surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
-        step();
+        co_yield nextFrame;
     }
-    step();
+    co_yield nextFrame;
 }
 
-void ScriptPlayer::run(const ScriptCommand& c) {
+FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
+    FrameSteps steps;
     switch (c.kind) {
     case ScriptCommand::Kind::Wait:
-        runFor(c.seconds);
+        steps = runFor(c.seconds);
         break;
     case ScriptCommand::Kind::Tap:
-        for (int i = 0; i < c.count && !stopped_; ++i) {
-            tap();
-            runFor(c.seconds - 2 * frameTime_);
+        for (int i = 0; i < c.count; ++i) {
+            for (FrameSteps one = tap(); one.next();) {
+                co_yield nextFrame;
+            }
+            for (FrameSteps gap = runFor(c.seconds - 2 * frameTime_); gap.next();) {
+                co_yield nextFrame;
+            }
         }
         break;
     case ScriptCommand::Kind::Click:
-        click(c);
+        steps = click(c);
         break;
     case ScriptCommand::Kind::Key:
         engine_.input().setKey(c.name, true);
-        step();
+        co_yield nextFrame;
         engine_.input().setKey(c.name, false);
-        step();
+        co_yield nextFrame;
         break;
     case ScriptCommand::Kind::Draw:
-        draw(c);
+        steps = draw(c);
         break;
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();
-        step();
+        co_yield nextFrame;
         break;
+    }
+    while (steps.next()) {
+        co_yield nextFrame;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace brawn {

@@ -1,0 +1,66 @@
+#include "app/web/page_settings.h"
+
+#include <cstdlib>
+#include <emscripten/emscripten.h>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/compat/charconv.h"
+#include "platform/core/log.h"
+
+// Module.brawnSettings: the page's settings as plain strings, made before the game starts.
+EM_JS(char*, brawn_page_settings, (), {
+    const text = JSON.stringify(Module.brawnSettings || {});
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+namespace brawn::app {
+
+namespace {
+struct FreeText {
+    void operator()(char* text) const { std::free(text); }
+};
+
+std::optional<std::string> text(const nlohmann::json& settings, const char* key) {
+    const auto found = settings.find(key);
+    if (found == settings.end() || !found->is_string()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+bool flag(const nlohmann::json& settings, const char* key) {
+    const auto value = text(settings, key);
+    return value && (value->empty() || *value == "1" || *value == "true" || *value == "on");
+}
+} // namespace
+
+PageSettings PageSettings::fromPage() {
+    const std::unique_ptr<char, FreeText> raw(brawn_page_settings());
+    const nlohmann::json settings = nlohmann::json::parse(raw.get(), nullptr, false);
+    PageSettings page;
+    if (!settings.is_object()) {
+        return page;
+    }
+    page.script = text(settings, "script");
+    if (const auto seed = text(settings, "seed")) {
+        std::uint64_t value = 0;
+        const char* end = seed->data() + seed->size();
+        const auto [ptr, ec] = fromChars(seed->data(), end, value);
+        if (ec == std::errc() && ptr == end) {
+            page.seed = value;
+        } else {
+            Log::warning("the page's seed '" + *seed + "' is not a whole number; using 1");
+        }
+    }
+    page.autoplay = flag(settings, "autoplay");
+    page.trace = flag(settings, "trace") || page.script.has_value();
+    page.analyticsEndpoint = text(settings, "analytics").value_or("");
+    return page;
+}
+
+} // namespace brawn::app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <string>
+
+#include "platform/services/analytics_client.h"
+#include "platform/services/browser_fetch.h"
+
+namespace brawn {
+
+// The page's analytics client, with the native client's policy: each event is queued in the
+// page's storage (beside the progress) at once, then uploaded in batches as JSON by POST
+// through fetch; events leave the queue only when the endpoint has answered with a 2xx
+// status, so a closed tab or a dead network loses nothing. Without an endpoint events stay
+// queued, up to the capacity, beyond which the oldest give way. A failed upload is retried
+// after a delay.
+class BrowserAnalytics final : public AnalyticsClient {
+public:
+    struct Options {
+        // Where batches are posted; empty keeps every event queued.
+        std::string endpoint;
+        int batchSize = 50;
+        int capacity = 10000;
+        std::chrono::milliseconds retryDelay{30000};
+        WebTimeouts timeouts;
+    };
+
+    // Takes the events the page loaded. Throws std::invalid_argument for a batch size or
+    // capacity below 1.
+    explicit BrowserAnalytics(Options options);
+
+    int queued() const { return static_cast<int>(queue_.size()); }
+
+protected:
+    void doSend(ProgressionStatus status, const std::string& label) override;
+    void doPoll() override;
+
+private:
+    struct Entry {
+        double id;
+        std::string status;
+        std::string label;
+        std::string timestamp;
+    };
+
+    void startUpload();
+    void finishUpload(const WebResult& result, double lastId);
+    void removeThrough(double id);
+
+    Options options_;
+    std::deque<Entry> queue_;
+    double nextId_ = 1;
+    bool uploading_ = false;
+    bool failing_ = false;
+    bool warnedFull_ = false;
+    std::chrono::steady_clock::time_point nextAttempt_{};
+    // Last, so that answers still on their way are dropped before the queue goes.
+    BrowserFetch fetch_;
+};
+
+} // namespace brawn
