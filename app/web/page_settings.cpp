@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 
 // Module.brawnSettings: the page's settings as plain strings, made before the game starts.
+// clang-format off
 EM_JS(char*, brawn_page_settings, (), {
     const text = JSON.stringify(Module.brawnSettings || {});
     const size = lengthBytesUTF8(text) + 1;
@@ -17,6 +18,7 @@ EM_JS(char*, brawn_page_settings, (), {
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
 namespace brawn::app {
 

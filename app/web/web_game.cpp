@@ -16,13 +16,16 @@
 #include "platform/services/browser_analytics.h"
 #include "platform/services/browser_fetch.h"
 
-EM_JS(void, brawn_page_trace, (const char* line),
-      { (window.brawnTrace || (window.brawnTrace = [])).push(JSON.parse(UTF8ToString(line))); });
+// clang-format off
+EM_JS(void, brawn_page_trace, (const char* line), {
+    (window.brawnTrace || (window.brawnTrace = [])).push(JSON.parse(UTF8ToString(line)));
+});
 
 EM_JS(void, brawn_page_first_frame, (), {
     if (Module.brawnFirstFrame)
         Module.brawnFirstFrame();
 });
+// clang-format on
 
 namespace brawn::app {
 

@@ -6,20 +6,24 @@
 #include "app/web/web_game.h"
 #include "platform/core/log.h"
 
+// clang-format off
 EM_JS(void, brawn_page_console, (int level, const char* message), {
     const text = "brawn: " + UTF8ToString(message);
-    if (level == = 2)
+    if (level === 2)
         console.error(text);
-    else if (level == = 1)
+    else if (level === 1)
         console.warn(text);
     else
         console.log(text);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_page_failed, (const char* message), {
     if (Module.brawnFailed)
         Module.brawnFailed(UTF8ToString(message));
 });
+// clang-format on
 
 namespace {
 

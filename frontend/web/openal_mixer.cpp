@@ -13,6 +13,7 @@
 
 // The browser lets an audio context play only after a gesture that counts as the player's
 // (a touch's end, a click, a key); the first one of them resumes it.
+// clang-format off
 EM_JS(void, brawn_audio_resume_on_gesture, (), {
     const ctx = AL.currentCtx && AL.currentCtx.audioCtx;
     if (!ctx)
@@ -22,14 +23,16 @@ EM_JS(void, brawn_audio_resume_on_gesture, (), {
         if (Module.brawnAudioHeld)
             return;
         ctx.resume().then(function() {
-            if (ctx.state != = "running")
+            if (ctx.state !== "running")
                 return;
             events.forEach(function(e) { document.removeEventListener(e, resume, true); });
         });
     };
     events.forEach(function(e) { document.addEventListener(e, resume, true); });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_audio_hold, (int held), {
     const ctx = AL.currentCtx && AL.currentCtx.audioCtx;
     Module.brawnAudioHeld = !!held;
@@ -37,10 +40,11 @@ EM_JS(void, brawn_audio_hold, (int held), {
         return;
     if (held) {
         ctx.suspend();
-    } else if (navigator.userActivation == = undefined || navigator.userActivation.hasBeenActive) {
+    } else if (navigator.userActivation === undefined || navigator.userActivation.hasBeenActive) {
         ctx.resume();
     }
 });
+// clang-format on
 
 namespace brawn::frontend {
 

@@ -2,13 +2,15 @@
 
 #include <emscripten/emscripten.h>
 
+// clang-format off
 EM_JS(void, brawn_vibrate, (int milliseconds), {
-    if (typeof navigator.vibrate != = "function")
+    if (typeof navigator.vibrate !== "function")
         return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive)
         return;
     navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 namespace brawn::frontend {
 

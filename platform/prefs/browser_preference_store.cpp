@@ -11,6 +11,7 @@
 
 // The page's storage (Module.brawnStorage, made by the page before the game starts) holds the
 // values as {"key": ["i" or "f", number]}.
+// clang-format off
 EM_JS(char*, brawn_prefs_snapshot, (), {
     const storage = Module.brawnStorage;
     const text = JSON.stringify(storage ? storage.prefs : {});
@@ -19,22 +20,29 @@ EM_JS(char*, brawn_prefs_snapshot, (), {
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_prefs_put, (const char* key, int isFloat, double value), {
     if (Module.brawnStorage)
         Module.brawnStorage.putPref(UTF8ToString(key), isFloat ? "f" : "i", value);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, brawn_prefs_trouble_length, (), {
     const storage = Module.brawnStorage;
     const trouble = storage ? storage.trouble() : "the page has no storage";
     return trouble ? lengthBytesUTF8(trouble) : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_prefs_trouble, (char* out, int size), {
     const storage = Module.brawnStorage;
     stringToUTF8(storage ? storage.trouble() : "the page has no storage", out, size);
 });
+// clang-format on
 
 namespace brawn {
 

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 
 // The page keeps the queue in its storage as {id, status, label, timestamp}, oldest first.
+// clang-format off
 EM_JS(char*, brawn_analytics_snapshot, (), {
     const storage = Module.brawnStorage;
     const text = JSON.stringify(storage ? storage.events : []);
@@ -20,16 +21,21 @@ EM_JS(char*, brawn_analytics_snapshot, (), {
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_analytics_put, (const char* event), {
     if (Module.brawnStorage)
         Module.brawnStorage.putEvent(JSON.parse(UTF8ToString(event)));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, brawn_analytics_remove_through, (double id), {
     if (Module.brawnStorage)
         Module.brawnStorage.removeEventsThrough(id);
 });
+// clang-format on
 
 namespace brawn {
 

@@ -5,87 +5,69 @@
 
 // Results wait in Module.brawnFetchDone, one list per BrowserFetch (its channel), until the
 // game's loop takes them.
+// clang-format off
 EM_JS(void, brawn_fetch_send,
       (int channel, int id, const char* method, const char* url, const char* body, int timeoutMs), {
-          const lists = Module.brawnFetchDone || (Module.brawnFetchDone = {});
-          const done = lists[channel] || (lists[channel] = []);
-          const verb = UTF8ToString(method);
-          const address = UTF8ToString(url);
-          const options =
-              {method : verb, cache : "no-store", credentials : "omit", redirect : "follow"};
-          let sameSite = false;
-          try {
-              const target = new URL(address, location.href);
-              sameSite = target.origin == = location.origin;
-              if (target.protocol != = "http:" && target.protocol != = "https:") {
-                  done.push({id : id, ok : 0, status : 0, error : "not an http or https address"});
-                  return;
-              }
-          } catch (e) {
-              done.push({id : id, ok : 0, status : 0, error : "not a web address"});
-              return;
-          }
-          if (verb == = "POST") {
-              options.body = UTF8ToString(body);
-              options.headers = {"Content-Type" : "application/json"};
-              options.redirect = "manual";
-          } else if (!sameSite) {
-              options.mode = "no-cors";
-          }
-          const controller = typeof AbortController == = "function" ? new AbortController() : null;
-          if (controller)
-              options.signal = controller.signal;
-          const timer = setTimeout(
-              function() {
-                  if (controller)
-                      controller.abort();
-              },
-              timeoutMs);
-          fetch(address, options)
-              .then(
-                  function(response) {
-                      clearTimeout(timer);
-                      if (response.type == = "opaque") {
-                          done.push({id : id, ok : 1, status : 0, error : ""});
-                      } else {
-                          const ok = response.status >= 200 && response.status < 300;
-                          done.push({
-                              id : id,
-                              ok : ok ? 1 : 0,
-                              status : response.status,
-                              error : ok ? "" : "HTTP status " + response.status
-                          });
-                      }
-                  },
-                  function(error) {
-                      clearTimeout(timer);
-                      const aborted = error&& error.name == = "AbortError";
-                      done.push({
-                          id : id,
-                          ok : 0,
-                          status : 0,
-                          error : aborted ? "timed out" : "no connection (" + error + ")"
-                      });
-                  });
-      });
+    const lists = Module.brawnFetchDone || (Module.brawnFetchDone = {});
+    const done = lists[channel] || (lists[channel] = []);
+    const verb = UTF8ToString(method);
+    const address = UTF8ToString(url);
+    const options = { method: verb, cache: "no-store", credentials: "omit", redirect: "follow" };
+    let sameSite = false;
+    try {
+        const target = new URL(address, location.href);
+        sameSite = target.origin === location.origin;
+        if (target.protocol !== "http:" && target.protocol !== "https:") {
+            done.push({ id: id, ok: 0, status: 0, error: "not an http or https address" });
+            return;
+        }
+    } catch (e) {
+        done.push({ id: id, ok: 0, status: 0, error: "not a web address" });
+        return;
+    }
+    if (verb === "POST") {
+        options.body = UTF8ToString(body);
+        options.headers = { "Content-Type": "application/json" };
+        options.redirect = "manual";
+    } else if (!sameSite) {
+        options.mode = "no-cors";
+    }
+    const controller = typeof AbortController === "function" ? new AbortController() : null;
+    if (controller) options.signal = controller.signal;
+    const timer = setTimeout(function() { if (controller) controller.abort(); }, timeoutMs);
+    fetch(address, options).then(function(response) {
+        clearTimeout(timer);
+        if (response.type === "opaque") {
+            done.push({ id: id, ok: 1, status: 0, error: "" });
+        } else {
+            const ok = response.status >= 200 && response.status < 300;
+            done.push({ id: id, ok: ok ? 1 : 0, status: response.status,
+                        error: ok ? "" : "HTTP status " + response.status });
+        }
+    }, function(error) {
+        clearTimeout(timer);
+        const aborted = error && error.name === "AbortError";
+        done.push({ id: id, ok: 0, status: 0,
+                    error: aborted ? "timed out" : "no connection (" + error + ")" });
+    });
+});
 
 EM_JS(int, brawn_fetch_take,
       (int channel, int* id, int* ok, int* status, char* error, int errorSize), {
-          const done = Module.brawnFetchDone && Module.brawnFetchDone[channel];
-          if (!done || done.length == = 0)
-              return 0;
-          const result = done.shift();
-          HEAP32[id >> 2] = result.id;
-          HEAP32[ok >> 2] = result.ok;
-          HEAP32[status >> 2] = result.status;
-          stringToUTF8(result.error, error, errorSize);
-          return 1;
-      });
+    const done = Module.brawnFetchDone && Module.brawnFetchDone[channel];
+    if (!done || done.length === 0) return 0;
+    const result = done.shift();
+    HEAP32[id >> 2] = result.id;
+    HEAP32[ok >> 2] = result.ok;
+    HEAP32[status >> 2] = result.status;
+    stringToUTF8(result.error, error, errorSize);
+    return 1;
+});
 
 EM_JS(void, brawn_fetch_close, (int channel), {
-    if (Module.brawnFetchDone)
-        delete Module.brawnFetchDone[channel];
+    if (Module.brawnFetchDone) delete Module.brawnFetchDone[channel];
 });
+// clang-format on
 
 namespace brawn {
 

@@ -1,0 +1,50 @@
+// A static server for the built site on the loopback address, as scripts/web serves it.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+};
+
+export const siteDir =
+    process.env.BRAWN_WEB_SITE ??
+    resolve(fileURLToPath(new URL('../../build-web/site', import.meta.url)));
+
+// Serves `dir` on 127.0.0.1 at a free port; `requests` counts what was asked for, by path.
+export async function serveSite(dir = siteDir) {
+    const requests = new Map();
+    const server = createServer(async (req, res) => {
+        const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        requests.set(path, (requests.get(path) ?? 0) + 1);
+        const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
+        if (!file.startsWith(resolve(dir) + sep)) {
+            res.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            res.writeHead(200, {
+                'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                'Content-Length': body.length,
+                'Cache-Control': 'no-cache',
+            });
+            res.end(body);
+        } catch {
+            res.writeHead(404).end();
+        }
+    });
+    await new Promise((r) => server.listen(0, '127.0.0.1', r));
+    const { port } = server.address();
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        requests,
+        close: () => new Promise((r) => server.close(r)),
+    };
+}
