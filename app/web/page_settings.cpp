@@ -59,6 +59,16 @@ PageSettings PageSettings::fromPage() {
             Log::warning("the page's seed '" + *seed + "' is not a whole number; using 1");
         }
     }
+    if (const auto ratio = text(settings, "pixelRatio")) {
+        double value = 0;
+        const char* end = ratio->data() + ratio->size();
+        const auto [ptr, ec] = fromChars(ratio->data(), end, value);
+        if (ec == std::errc() && ptr == end && value >= 1 && value <= 4) {
+            page.maxPixelRatio = value;
+        } else {
+            Log::warning("the page's pixelRatio '" + *ratio + "' is not from 1 to 4; using 2");
+        }
+    }
     page.autoplay = flag(settings, "autoplay");
     page.trace = flag(settings, "trace") || page.script.has_value();
     page.analyticsEndpoint = text(settings, "analytics").value_or("");

@@ -16,6 +16,8 @@ struct PageSettings {
     bool autoplay = false;
     // Trace lines are kept for the page to read (window.brawnTrace).
     bool trace = false;
+    // Drawing-buffer pixels per CSS pixel at most (1 to 4): lower draws faster on a slow phone.
+    double maxPixelRatio = 2.0;
     // Where analytics batches are posted; empty keeps them queued.
     std::string analyticsEndpoint;
 

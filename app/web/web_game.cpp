@@ -75,7 +75,8 @@ std::optional<std::vector<ScriptCommand>> pageScript(const PageSettings& setting
 } // namespace
 
 WebGame::WebGame(const PageSettings& settings)
-    : frontend_(frontend::WebFrontend::Settings{}), engine_(pageServices(settings), settings.seed) {
+    : frontend_(frontend::WebFrontend::Settings{settings.maxPixelRatio}),
+      engine_(pageServices(settings), settings.seed) {
     if (settings.trace) {
         traceToPage(engine_.time());
     }

@@ -29,7 +29,7 @@
     function addressSettings() {
         const settings = {};
         const query = new URLSearchParams(location.search);
-        for (const key of ['script', 'seed', 'autoplay', 'trace', 'analytics']) {
+        for (const key of ['script', 'seed', 'autoplay', 'trace', 'analytics', 'pixelRatio']) {
             if (query.has(key)) settings[key] = query.get(key);
         }
         return settings;
