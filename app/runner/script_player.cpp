@@ -25,10 +25,14 @@ DrawingSurface* openSurface(const Scene& scene) {
 }
 } // namespace
 
-ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
-                           FrameHook afterFrame)
-    : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime),
+ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
+                           FrameTimes frameTimes, FrameHook afterFrame)
+    : engine_(engine), commands_(std::move(commands)), frameTimes_(std::move(frameTimes)),
       afterFrame_(std::move(afterFrame)) {}
+
+double ScriptPlayer::now() const {
+    return engine_.time().realtimeSinceStartup();
+}
 
 void ScriptPlayer::play() {
     while (playFrame()) {
@@ -43,8 +47,9 @@ bool ScriptPlayer::playFrame() {
     if (stopped_ || !steps_.next()) {
         return false;
     }
-    engine_.frame(frameTime_);
-    if (afterFrame_ && !afterFrame_()) {
+    const double frameTime = frameTimes_.next();
+    engine_.frame(frameTime);
+    if (afterFrame_ && !afterFrame_(frameTime)) {
         stopped_ = true;
     }
     return true;
@@ -58,9 +63,10 @@ FrameSteps ScriptPlayer::script() {
     }
 }
 
-FrameSteps ScriptPlayer::runFor(double seconds) {
-    const double end = engine_.time().realtimeSinceStartup() + seconds - 1e-9;
-    while (engine_.time().realtimeSinceStartup() < end) {
+FrameSteps ScriptPlayer::runUntil(double end) {
+    // Sums of frame times do not land exactly on the end.
+    constexpr double slack = 1e-9;
+    while (now() < end - slack) {
         co_yield nextFrame;
     }
 }
@@ -77,7 +83,7 @@ FrameSteps ScriptPlayer::tap() {
 
 FrameSteps ScriptPlayer::click(const ScriptCommand& c) {
     // Like a person, the script waits a little for the button to show up and become usable.
-    const double giveUp = engine_.time().realtimeSinceStartup() + clickPatience;
+    const double giveUp = now() + clickPatience;
     for (;;) {
         SceneObject* object = engine_.scene().find(c.name);
         Button* button = object ? object->getComponent<Button>() : nullptr;
@@ -86,7 +92,7 @@ FrameSteps ScriptPlayer::click(const ScriptCommand& c) {
             co_yield nextFrame;
             co_return;
         }
-        if (engine_.time().realtimeSinceStartup() >= giveUp) {
+        if (now() >= giveUp) {
             Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
                          c.name + "'");
             co_return;
@@ -120,18 +126,23 @@ FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
     FrameSteps steps;
     switch (c.kind) {
     case ScriptCommand::Kind::Wait:
-        steps = runFor(c.seconds);
+        steps = runUntil(now() + c.seconds);
         break;
-    case ScriptCommand::Kind::Tap:
+    case ScriptCommand::Kind::Tap: {
+        // Each tap is due at its own moment from the first, so uneven frames never add up to
+        // a slower rhythm.
+        const double first = now();
         for (int i = 0; i < c.count; ++i) {
+            for (FrameSteps gap = runUntil(first + c.seconds * i); gap.next();) {
+                co_yield nextFrame;
+            }
             for (FrameSteps one = tap(); one.next();) {
                 co_yield nextFrame;
             }
-            for (FrameSteps gap = runFor(c.seconds - 2 * frameTime_); gap.next();) {
-                co_yield nextFrame;
-            }
         }
+        steps = runUntil(first + c.seconds * c.count);
         break;
+    }
     case ScriptCommand::Kind::Click:
         steps = click(c);
         break;

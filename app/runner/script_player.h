@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/runner/frame_steps.h"
+#include "app/runner/frame_times.h"
 #include "app/runner/script.h"
 
 namespace brawn {
@@ -17,11 +18,12 @@ namespace brawn::app {
 // at once or one at a time for a caller that has to give each frame back to its host first.
 class ScriptPlayer {
 public:
-    // Runs after every frame the script plays (a window paints and shows it there); returning
-    // false ends the script at once.
-    using FrameHook = std::function<bool()>;
+    // Runs after every frame the script plays, with that frame's time (a window paints and
+    // shows it there, the runner checks its time limit); returning false ends the script at
+    // once.
+    using FrameHook = std::function<bool(double frameTime)>;
 
-    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, FrameTimes frameTimes,
                  FrameHook afterFrame = {});
 
     // Runs the whole script, or until the frame hook ends it; then the caller decides how long
@@ -31,8 +33,11 @@ public:
     bool playFrame();
     // The frame hook ended the script.
     bool stopped() const { return stopped_; }
+    // The frame times the script played, to go on with after it where it left off.
+    FrameTimes& frameTimes() { return frameTimes_; }
 
 private:
+    // The whole script, stopping at each frame it needs.
     FrameSteps script();
     FrameSteps run(const ScriptCommand& command);
     FrameSteps tap();
@@ -40,11 +45,13 @@ private:
     // Traces the named pattern of the open drawing surface, stroke by stroke, at a finger's
     // pace: a few points a frame, the finger lifted for a frame between strokes.
     FrameSteps draw(const ScriptCommand& command);
-    FrameSteps runFor(double seconds);
+    // Frames until the real time reaches `end`.
+    FrameSteps runUntil(double end);
+    double now() const;
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
-    double frameTime_;
+    FrameTimes frameTimes_;
     FrameHook afterFrame_;
     FrameSteps steps_;
     bool started_ = false;

@@ -8,8 +8,10 @@
 
 #include "platform/compat/charconv.h"
 #include "platform/core/log.h"
+#include "platform/settings/settings_reader.h"
 
-// Module.brawnSettings: the page's settings as plain strings, made before the game starts.
+// Module.brawnSettings: the address's settings as plain strings and the settings file's text
+// (settingsFile), gathered by the page before the game starts.
 // clang-format off
 EM_JS(char*, brawn_page_settings, (), {
     const text = JSON.stringify(Module.brawnSettings || {});
@@ -71,7 +73,13 @@ PageSettings PageSettings::fromPage() {
     }
     page.autoplay = flag(settings, "autoplay");
     page.trace = flag(settings, "trace") || page.script.has_value();
-    page.analyticsEndpoint = text(settings, "analytics").value_or("");
+    // The page has no environment of its own: the file alone speaks.
+    const auto result = SettingsReader::read(text(settings, "settingsFile").value_or(""),
+                                             [](const char*) -> const char* { return nullptr; });
+    for (const std::string& problem : result.problems) {
+        Log::warning("settings.conf: " + problem);
+    }
+    page.game = result.settings;
     return page;
 }
 

@@ -33,9 +33,10 @@ namespace {
 
 EngineServices pageServices(const PageSettings& settings) {
     EngineServices services;
+    services.settings = settings.game;
     services.prefs = std::make_unique<BrowserPreferenceStore>();
     BrowserAnalytics::Options analytics;
-    analytics.endpoint = settings.analyticsEndpoint;
+    analytics.endpoint = settings.game.analyticsEndpoint;
     services.analytics = std::make_unique<BrowserAnalytics>(std::move(analytics));
     services.web = std::make_unique<BrowserWebRequests>();
     services.mixer = frontend::openWebAudioMixer();

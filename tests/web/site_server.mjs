@@ -17,12 +17,22 @@ export const siteDir =
     process.env.BRAWN_WEB_SITE ??
     resolve(fileURLToPath(new URL('../../build-web/site', import.meta.url)));
 
-// Serves `dir` on 127.0.0.1 at a free port; `requests` counts what was asked for, by path.
-export async function serveSite(dir = siteDir) {
+// Where the tests' probes go: an address that is never looked up, as the tests answer every
+// request off this machine themselves.
+export const testSettings = 'probe_address = https://probe.invalid/\n';
+
+// Serves `dir` on 127.0.0.1 at a free port, with the site's settings file replaced by
+// `settings`; `requests` counts what was asked for, by path.
+export async function serveSite({ dir = siteDir, settings = testSettings } = {}) {
     const requests = new Map();
     const server = createServer(async (req, res) => {
         const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
         requests.set(path, (requests.get(path) ?? 0) + 1);
+        if (path === '/settings.conf') {
+            res.writeHead(200, { 'Content-Type': 'text/plain', 'Cache-Control': 'no-cache' });
+            res.end(settings);
+            return;
+        }
         const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
         if (!file.startsWith(resolve(dir) + sep)) {
             res.writeHead(403).end();

@@ -29,23 +29,18 @@
     function addressSettings() {
         const settings = {};
         const query = new URLSearchParams(location.search);
-        for (const key of ['script', 'seed', 'autoplay', 'trace', 'analytics', 'pixelRatio']) {
+        for (const key of ['script', 'seed', 'autoplay', 'trace', 'pixelRatio']) {
             if (query.has(key)) settings[key] = query.get(key);
         }
         return settings;
     }
 
-    // The settings file beside the page, if the site has one: {"analytics": "https://..."}.
+    // The site's settings file beside the page (the same lines as settings.conf in a desktop
+    // player's data directory), if the site has one.
     async function fileSettings() {
         try {
-            const response = await fetch('settings.json', { cache: 'no-store' });
-            if (!response.ok) return {};
-            const parsed = await response.json();
-            const settings = {};
-            for (const [key, value] of Object.entries(parsed || {})) {
-                if (typeof value === 'string') settings[key] = value;
-            }
-            return settings;
+            const response = await fetch('settings.conf', { cache: 'no-store' });
+            return response.ok ? { settingsFile: await response.text() } : {};
         } catch {
             return {};
         }

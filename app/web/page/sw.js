@@ -5,7 +5,10 @@
 'use strict';
 const build = '@BRAWN_BUILD@';
 const cacheName = `brawn-${build}`;
-const files = ['./', 'index.html', 'brawn-page.js', 'brawn.js', 'brawn.wasm', 'manifest.webmanifest', 'icon.svg'];
+const files = ['./', 'index.html', 'brawn-page.js', 'brawn.js', 'brawn.wasm', 'manifest.webmanifest', 'icon.svg', 'settings.conf'];
+// The operator may change the settings at any time: the network's copy first, the cached one
+// offline.
+const fresh = new URL('settings.conf', scope).href;
 const scope = new URL('./', self.location).href;
 const cached = new Set(files.map((f) => new URL(f, scope).href));
 
@@ -28,6 +31,17 @@ self.addEventListener('fetch', (event) => {
     url.search = '';
     url.hash = '';
     if (!cached.has(url.href)) return;
+    if (url.href === fresh) {
+        event.respondWith(
+            caches.open(cacheName).then((cache) =>
+                fetch(request).then((response) => {
+                    if (response.ok) cache.put(url.href, response.clone());
+                    return response;
+                }, () => cache.match(url.href)),
+            ),
+        );
+        return;
+    }
     // The page's address carries its settings (?script=...): any of them is the same page.
     event.respondWith(
         caches.open(cacheName).then((cache) =>
