@@ -1,6 +1,13 @@
-# Copies the page's files into the site and stamps the service worker with a hash of the
-# module, so each build caches under a name of its own.
+# Copies the page's files into the site (and takes away any the page no longer has), then stamps
+# the service worker with a hash of the build, so each build caches under a name of its own.
 file(GLOB files ${PAGE}/*)
+file(GLOB present ${SITE}/*)
+foreach(file ${present})
+    get_filename_component(name ${file} NAME)
+    if(NOT EXISTS ${PAGE}/${name} AND NOT name MATCHES "^brawn\\.(js|wasm)$")
+        file(REMOVE ${file})
+    endif()
+endforeach()
 foreach(file ${files})
     get_filename_component(name ${file} NAME)
     if(name STREQUAL "sw.js")
