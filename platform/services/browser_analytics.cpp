@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <emscripten/emscripten.h>
 #include <memory>
 #include <stdexcept>
@@ -10,8 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/services/analytics_event.h"
 
-// The page keeps the queue in its storage as {id, status, label, timestamp}, oldest first.
+// The page keeps the queue in its storage as {id, uid, status, label, timestamp}, oldest first.
 // clang-format off
 EM_JS(char*, brawn_analytics_snapshot, (), {
     const storage = Module.brawnStorage;
@@ -45,26 +45,16 @@ struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
 
-// UTC, to the millisecond: "2024-05-01T12:00:00.123Z".
-std::string timestampNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
-}
-
 BrowserAnalytics::Options checked(BrowserAnalytics::Options options) {
     if (options.batchSize < 1) {
         throw std::invalid_argument("analytics batch size must be at least 1");
     }
     if (options.capacity < 1) {
         throw std::invalid_argument("analytics queue capacity must be at least 1");
+    }
+    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
+        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
+                                    "longer");
     }
     return options;
 }
@@ -80,10 +70,12 @@ BrowserAnalytics::BrowserAnalytics(Options options)
     }
     for (const auto& e : stored) {
         if (e.is_object() && e.value("id", nlohmann::json()).is_number() &&
+            e.value("uid", nlohmann::json()).is_string() &&
             e.value("status", nlohmann::json()).is_string() &&
             e.value("label", nlohmann::json()).is_string() &&
             e.value("timestamp", nlohmann::json()).is_string()) {
-            queue_.push_back({e["id"].get<double>(), e["status"], e["label"], e["timestamp"]});
+            queue_.push_back(
+                {e["id"].get<double>(), e["uid"], e["status"], e["label"], e["timestamp"]});
         }
     }
     std::sort(queue_.begin(), queue_.end(),
@@ -94,14 +86,14 @@ BrowserAnalytics::BrowserAnalytics(Options options)
 }
 
 void BrowserAnalytics::doSend(ProgressionStatus status, const std::string& label) {
-    Entry entry{nextId_++, toString(status), label, timestampNow()};
+    Entry entry{nextId_++, newEventId(), toString(status), label, eventTimestampNow()};
     // A label that is not valid UTF-8 is kept with replacement characters rather than thrown on.
-    const std::string json = nlohmann::json{
-        {"id", entry.id},
-        {"status", entry.status},
-        {"label", entry.label},
-        {"timestamp",
-         entry.timestamp}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const nlohmann::json stored{{"id", entry.id},
+                                {"uid", entry.uid},
+                                {"status", entry.status},
+                                {"label", entry.label},
+                                {"timestamp", entry.timestamp}};
+    const std::string json = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     brawn_analytics_put(json.c_str());
     queue_.push_back(std::move(entry));
     if (queue_.size() > static_cast<std::size_t>(options_.capacity)) {
@@ -129,7 +121,8 @@ void BrowserAnalytics::startUpload() {
     const std::size_t count = std::min(queue_.size(), static_cast<std::size_t>(options_.batchSize));
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& e = queue_[i];
-        events.push_back({{"status", e.status}, {"label", e.label}, {"timestamp", e.timestamp}});
+        events.push_back(
+            {{"id", e.uid}, {"status", e.status}, {"label", e.label}, {"timestamp", e.timestamp}});
     }
     const std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
         -1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -142,7 +135,7 @@ void BrowserAnalytics::startUpload() {
 void BrowserAnalytics::finishUpload(const WebResult& result, double lastId) {
     uploading_ = false;
     if (!result.success) {
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        retryLater();
         if (!failing_) {
             failing_ = true;
             Log::warning("analytics upload failed, events stay queued: " + result.error);
@@ -150,7 +143,17 @@ void BrowserAnalytics::finishUpload(const WebResult& result, double lastId) {
         return;
     }
     failing_ = false;
+    failures_ = 0;
     removeThrough(lastId);
+}
+
+void BrowserAnalytics::retryLater() {
+    auto delay = options_.retryDelay;
+    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
+        delay *= 2;
+    }
+    ++failures_;
+    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
 }
 
 void BrowserAnalytics::removeThrough(double id) {

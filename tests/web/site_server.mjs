@@ -22,15 +22,24 @@ export const siteDir =
 export const testSettings = 'probe_address = https://probe.invalid/\n';
 
 // Serves `dir` on 127.0.0.1 at a free port, with the site's settings file replaced by
-// `settings`; `requests` counts what was asked for, by path.
+// `settings` (which may be changed later); `requests` counts what was asked for, by path. POSTs to /collect are an analytics
+// collector: their bodies gather in `collected`, and each is answered with `collectStatus`.
 export async function serveSite({ dir = siteDir, settings = testSettings } = {}) {
     const requests = new Map();
+    const site = { collected: [], collectStatus: 200, settings };
     const server = createServer(async (req, res) => {
         const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
         requests.set(path, (requests.get(path) ?? 0) + 1);
+        if (path === '/collect' && req.method === 'POST') {
+            const chunks = [];
+            for await (const chunk of req) chunks.push(chunk);
+            site.collected.push({ status: site.collectStatus, body: JSON.parse(Buffer.concat(chunks).toString('utf8')) });
+            res.writeHead(site.collectStatus).end();
+            return;
+        }
         if (path === '/settings.conf') {
             res.writeHead(200, { 'Content-Type': 'text/plain', 'Cache-Control': 'no-cache' });
-            res.end(settings);
+            res.end(site.settings);
             return;
         }
         const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
@@ -52,9 +61,13 @@ export async function serveSite({ dir = siteDir, settings = testSettings } = {})
     });
     await new Promise((r) => server.listen(0, '127.0.0.1', r));
     const { port } = server.address();
-    return {
+    return Object.assign(site, {
         url: `http://127.0.0.1:${port}/`,
         requests,
-        close: () => new Promise((r) => server.close(r)),
-    };
+        close: () =>
+            new Promise((r) => {
+                server.close(r);
+                server.closeAllConnections?.();
+            }),
+    });
 }

@@ -6,10 +6,10 @@
 const build = '@BRAWN_BUILD@';
 const cacheName = `brawn-${build}`;
 const files = ['./', 'index.html', 'brawn-page.js', 'brawn.js', 'brawn.wasm', 'manifest.webmanifest', 'icon.svg', 'settings.conf'];
+const scope = new URL('./', self.location).href;
 // The operator may change the settings at any time: the network's copy first, the cached one
 // offline.
 const fresh = new URL('settings.conf', scope).href;
-const scope = new URL('./', self.location).href;
 const cached = new Set(files.map((f) => new URL(f, scope).href));
 
 self.addEventListener('install', (event) => {
