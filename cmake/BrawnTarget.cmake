@@ -15,7 +15,7 @@ endfunction()
 # Sources of one build's back-ends that the other build leaves out: SQLite, curl and threads
 # have no place in a web page, and the browser's storage, fetch and canvas none on a desktop.
 set(BRAWN_NATIVE_ONLY
-    "/platform/prefs/(sqlite_|wal_checkpointer|store_quarantine)"
+    "/platform/prefs/(sqlite_|wal_checkpointer|store_)"
     "/platform/services/(curl_|json_post|queued_analytics|analytics_queue)"
     "/app/runner/(profile_store|headless_runner)\\.cpp$")
 set(BRAWN_WEB_ONLY "/browser_[^/]*\\.cpp$" "/frontend/web/" "/app/web/")

@@ -21,6 +21,10 @@ EM_JS(void, brawn_page_trace, (const char* line), {
     (window.brawnTrace || (window.brawnTrace = [])).push(JSON.parse(UTF8ToString(line)));
 });
 
+EM_JS(void, brawn_page_script_done, (), {
+    window.brawnScriptDone = true;
+});
+
 EM_JS(void, brawn_page_first_frame, (), {
     if (Module.brawnFirstFrame)
         Module.brawnFirstFrame();
@@ -103,6 +107,7 @@ void WebGame::frame(double now) {
         frontend_.pollEvents(engine_, scriptFrameTime);
         if (!script_->playFrame()) {
             script_.reset();
+            brawn_page_script_done();
         }
     }
     if (!script_) {

@@ -44,6 +44,22 @@ EM_JS(void, brawn_prefs_trouble, (char* out, int size), {
 });
 // clang-format on
 
+// What the storage has confirmed or refused since the last call:
+// {"saved": [[key, type, value]], "failed": [[key, type, value, reason]]}; then the keys of the
+// writes still on their way.
+// clang-format off
+EM_JS(char*, brawn_prefs_reports, (int pending), {
+    const storage = Module.brawnStorage;
+    const report = storage ? (pending ? storage.pendingKeys() : storage.takeReports())
+                           : (pending ? [] : { saved: [], failed: [] });
+    const text = JSON.stringify(report);
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+// clang-format on
+
 namespace brawn {
 
 namespace {
@@ -88,6 +104,56 @@ std::string BrowserPreferenceStore::trouble() const {
     brawn_prefs_trouble(text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
     return text;
+}
+
+void BrowserPreferenceStore::collect() {
+    const std::unique_ptr<char, FreeText> text(brawn_prefs_reports(0));
+    const nlohmann::json report = nlohmann::json::parse(text.get(), nullptr, false);
+    if (!report.is_object()) {
+        return;
+    }
+    const auto saved = report.find("saved");
+    const auto failed = report.find("failed");
+    for (const auto& [list, ok] : {std::pair{saved, true}, std::pair{failed, false}}) {
+        if (list == report.end() || !list->is_array()) {
+            continue;
+        }
+        for (const nlohmann::json& entry : *list) {
+            if (!entry.is_array() || entry.size() < 3 || !entry[0].is_string() ||
+                !entry[2].is_number()) {
+                continue;
+            }
+            const std::string key = entry[0];
+            const bool isFloat = entry[1] == "f";
+            const double value = entry[2].get<double>();
+            const std::string reason =
+                entry.size() > 3 && entry[3].is_string() ? entry[3].get<std::string>() : "";
+            if (ok && isFloat) {
+                traceSaved(key, static_cast<float>(value));
+            } else if (ok) {
+                traceSaved(key, static_cast<int>(value));
+            } else if (isFloat) {
+                traceFailed(key, static_cast<float>(value), reason);
+            } else {
+                traceFailed(key, static_cast<int>(value), reason);
+            }
+        }
+    }
+}
+
+std::vector<std::string> BrowserPreferenceStore::drain(std::chrono::milliseconds) {
+    collect();
+    const std::unique_ptr<char, FreeText> text(brawn_prefs_reports(1));
+    const nlohmann::json keys = nlohmann::json::parse(text.get(), nullptr, false);
+    std::vector<std::string> pending;
+    if (keys.is_array()) {
+        for (const nlohmann::json& key : keys) {
+            if (key.is_string()) {
+                pending.push_back(key);
+            }
+        }
+    }
+    return pending;
 }
 
 int BrowserPreferenceStore::readInt(std::string_view key, int defaultValue) const {

@@ -35,22 +35,24 @@ test('a purchase is kept when the browser is killed right after it', async () =>
     }
 });
 
-test('without storage the game plays from memory and says progress is not saved', async () => {
+test('without storage the game plays from memory and shows that progress cannot be saved', async () => {
     const site = await serveSite();
     const profile = newProfile();
     const browser = await Browser.launch(profile);
     try {
         const page = await openGame(browser, site, {
-            query: `?pixelRatio=1&script=${encodeURIComponent('wait 0.5;click PowerUpgrade;wait 0.2')}`,
+            // The notice's close button can be pressed only while the notice shows.
+            query: `?pixelRatio=1&script=${encodeURIComponent('wait 0.5;click PowerUpgrade;click StorageNoticeClose;wait 0.2')}`,
             // As in a private window that keeps nothing.
             setup: (p) =>
                 p.send('Page.addScriptToEvaluateOnNewDocument', {
                     source: 'Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("The user denied permission to access the database.", "SecurityError"); } });',
                 }),
         });
-        await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'store' && l.key === 'upgradePowerCoin')`, { what: 'the purchase' });
-        const trouble = await page.evaluate('window.brawnStorage.trouble()');
-        assert.match(trouble, /not saved/);
+        await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'store-failed' && l.key === 'upgradePowerCoin')`, { what: 'the purchase, not saved' });
+        await page.waitFor('window.brawnScriptDone', { what: 'the end of the script' });
+        assert.ok(!page.consoleLines.some((l) => l.includes('StorageNoticeClose')), `the notice did not show: ${page.consoleLines}`);
+        assert.match(await page.evaluate('window.brawnStorage.trouble()'), /not saved/);
         assert.equal(await page.evaluate('!!window.brawnFailure'), false);
     } finally {
         await browser.close();

@@ -58,7 +58,10 @@
         acknowledged: 0,
         database: null,
         queue: [],
+        inFlight: [],
         flushing: false,
+        // For the game: the progress writes confirmed or refused since it last asked.
+        reports: { saved: [], failed: [] },
 
         trouble() {
             if (!this.available) return this.failure || 'this browser keeps no storage for the page';
@@ -103,6 +106,15 @@
             }
         },
 
+        takeReports() {
+            const reports = this.reports;
+            this.reports = { saved: [], failed: [] };
+            return reports;
+        },
+        pendingKeys() {
+            return this.inFlight.concat(this.queue).filter((c) => c.store === 'prefs').map((c) => c.key);
+        },
+
         putPref(key, type, value) {
             this.write({ store: 'prefs', op: 'put', key, value: [type, value] });
         },
@@ -115,7 +127,10 @@
 
         write(change) {
             this.written += 1;
-            if (!this.available) return;
+            if (!this.available) {
+                this.refused([change], this.trouble());
+                return;
+            }
             this.queue.push(change);
             if (!this.flushing) {
                 this.flushing = true;
@@ -127,6 +142,7 @@
         flush() {
             const batch = this.queue;
             this.queue = [];
+            this.inFlight = batch;
             let tx;
             try {
                 tx = this.database.transaction(['prefs', 'analytics'], 'readwrite');
@@ -143,6 +159,10 @@
             tx.oncomplete = () => {
                 this.acknowledged += batch.length;
                 this.failure = '';
+                this.inFlight = [];
+                for (const c of batch) {
+                    if (c.store === 'prefs') this.reports.saved.push([c.key, c.value[0], c.value[1]]);
+                }
                 this.next();
             };
             tx.onabort = () => this.failed(batch, tx.error);
@@ -153,8 +173,19 @@
         failed(batch, error) {
             const name = error && error.name === 'QuotaExceededError' ? 'the storage is full' : String(error && error.message ? error.message : error);
             this.failure = `progress is not saved: ${name}`;
+            this.refused(batch, this.failure);
+            this.inFlight = [];
             this.queue = batch.concat(this.queue);
             this.flushing = false;
+        },
+
+        // Each refused write is reported once, however often it is tried again.
+        refused(batch, reason) {
+            for (const c of batch) {
+                if (c.store !== 'prefs' || c.reported) continue;
+                c.reported = true;
+                this.reports.failed.push([c.key, c.value[0], c.value[1], reason]);
+            }
         },
 
         next() {
