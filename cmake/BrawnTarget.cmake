@@ -1,6 +1,9 @@
 # Warnings and sanitizer options are set per target, so third-party code is never held to them.
 function(brawn_target_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(BRAWN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(BRAWN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                                  -fno-sanitize-recover=undefined
@@ -9,13 +12,30 @@ function(brawn_target_options target)
     endif()
 endfunction()
 
-# A static library made of every source below the given folders.
+# Sources of one build's back-ends that the other build leaves out: SQLite, curl and threads
+# have no place in a web page, and the browser's storage, fetch and canvas none on a desktop.
+set(BRAWN_NATIVE_ONLY
+    "/platform/prefs/(sqlite_|wal_checkpointer|store_)"
+    "/platform/services/(curl_|json_post|queued_analytics|analytics_queue)"
+    "/platform/audio/deferred_mixer\\.cpp$"
+    "/app/runner/(profile_store|headless_runner)\\.cpp$")
+set(BRAWN_WEB_ONLY "/browser_[^/]*\\.cpp$" "/frontend/web/" "/app/web/")
+
+# A static library made of every source below the given folders that this build compiles.
 function(brawn_library target)
     cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
     set(sources)
     foreach(dir ${ARG_DIRS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    if(EMSCRIPTEN)
+        set(other_build ${BRAWN_NATIVE_ONLY})
+    else()
+        set(other_build ${BRAWN_WEB_ONLY})
+    endif()
+    foreach(pattern ${other_build})
+        list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
     if(NOT sources)
         # Nothing built here yet: the target still carries the include path and links.

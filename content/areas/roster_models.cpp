@@ -4,6 +4,7 @@
 
 #include "content/kit/sweat.h"
 #include "game/fight/player_script.h"
+#include "game/flow/stored_progress.h"
 #include "game/upgrades/change_player_data.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
@@ -19,6 +20,7 @@ namespace {
 // How much of a figure's height its build stretches (legs and torso; the head keeps its
 // size): the camera rises by this much per unit of extra height.
 constexpr float stretchedHeight = 2.1f;
+constexpr int maxMuscles = 100;
 
 CharacterLook boyLook() {
     return CharacterLook{};
@@ -67,6 +69,14 @@ const std::array<RosterCharacter, rosterSize> characters{{
 
 const std::array<RosterCharacter, rosterSize>& rosterCharacters() {
     return characters;
+}
+
+int storedCharacter() {
+    return storedIndex(keys::CurrentPlayer, 0, rosterSize);
+}
+
+int storedMuscles(int character) {
+    return storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscles);
 }
 
 std::vector<RosterModel> buildRosterModels(Scene& scene, SceneObject& fighter,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -28,9 +30,11 @@ private:
 
 namespace built_once_detail {
 inline void append(std::string& out, float v) {
-    char text[32];
-    // Hexadecimal, so two keys are equal only for the very same value.
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::hex).ptr;
+    // The bits, so two keys are equal only for the very same value.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, bits, 16).ptr;
     out.append(text, end);
 }
 inline void append(std::string& out, int v) {

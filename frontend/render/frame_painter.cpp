@@ -62,7 +62,10 @@ void FramePainter::paint(Engine& engine, const GameArea& area, PixelSize drawabl
     const std::span<Graphic* const> all(graphics);
     const SceneCover cover = SceneCover::of(graphics, area.size(), textures_, mostlyHidden);
     std::size_t sharpFrom = 0;
-    if (cover.scene < whollyHidden) {
+    if (cover.scene >= whollyHidden) {
+        // Pictures the screens show are still taken.
+        scene_.draw(engine.scene(), engine.renderSettings(), false);
+    } else {
         const float scale =
             sceneScale(engine.settings().renderScale, softwareRenderer_, cover.scene);
         const PixelSize scaled{std::max(1, static_cast<int>(std::lround(area.width * scale))),

@@ -21,17 +21,19 @@ namespace brawn::frontend {
 struct SceneLighting;
 class TextureCache;
 
-// Draws the scene as its cameras see it, into the current viewport: per camera the clear colour,
-// the opaque meshes in view near to far, the sky where they left room, the see-through ones (a
-// faded colour, or a texture with clear parts) from the back forward, then the particles. The
-// cameras' matrices are used as they stand (left-handed, into GL clip space), so front faces wind
-// clockwise; mirrored objects flip that.
+// Draws the scene as its cameras see it. Cameras with a target texture draw into it first, each
+// into its own framebuffer; then the others into the current viewport: per camera the clear
+// colour, the opaque meshes in view near to far, the sky where they left room, the see-through
+// ones (a faded colour, or a texture with clear parts) from the back forward, then the particles.
+// The cameras' matrices are used as they stand (left-handed, into GL clip space), so front faces
+// wind clockwise; mirrored objects flip that.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
-
     // Every active camera, lowest depth first; with none the picture is cleared to black.
-    void draw(Scene& scene, const RenderSettings& settings);
+    // Without `screenCameras` only the cameras with a target texture draw (the screens hide
+    // the rest).
+    void draw(Scene& scene, const RenderSettings& settings, bool screenCameras = true);
 
 private:
     struct Draw {
@@ -39,6 +41,9 @@ private:
         float distance;
     };
 
+    void drawPicture(const Camera& camera, const SceneLighting& lighting,
+                     const std::vector<const Renderer*>& renderers,
+                     const std::vector<const ParticleEffect*>& effects);
     void drawCamera(const Camera& camera, const SceneLighting& lighting,
                     const std::vector<const Renderer*>& renderers,
                     const std::vector<const ParticleEffect*>& effects);

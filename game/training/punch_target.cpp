@@ -1,5 +1,6 @@
 #include "game/training/punch_target.h"
 
+#include "game/common/saturating_math.h"
 #include "game/flow/ui_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/training/destroy_after.h"
@@ -30,7 +31,10 @@ void PunchTarget::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag(punchTag)) {
         return;
     }
-    UiManager::TotalCoins(UiManager::TotalCoins() + moneyReward);
+    // A hit that breaks the target raises the reward of the next hits; its pop-up shows what
+    // this one paid.
+    const int paid = moneyReward;
+    UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), paid));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0);
     AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->punch.get());
     BreakCheck();
@@ -38,17 +42,17 @@ void PunchTarget::onTriggerEnter(Collider& other) {
         thisAnim->play();
     }
     playParticleCopyAt(punchPart, object(), other.closestPoint(transform().position()));
-    showCoins();
+    showCoins(paid);
     Log::info("Got Punch");
 }
 
-void PunchTarget::showCoins() {
+void PunchTarget::showCoins(int paid) {
     if (!moneyCanvas) {
         return;
     }
     SceneObject& coins = scene().instantiate(moneyCanvas);
     if (auto* label = coins.getComponentInChildren<HitMoneyCanvas>(true)) {
-        label->moneyAmount = moneyReward;
+        label->moneyAmount = paid;
     }
     coins.setActive(true);
     coins.addComponent<DestroyAfter>(moneyCanvasSeconds);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/camera/camera_system.h"
+#include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/program_statics.h"
 #include "platform/core/scene_object.h"
+#include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -40,7 +42,9 @@ constexpr float staminaIncStep = 0.1f;
 // Power maxima that are a multiple of this grow the muscles: 120, 180, 240 from 100.
 constexpr int muscleUpEvery = 60;
 constexpr int maxMuscle = 100;
-constexpr float musclePerFrame = 0.1f;
+// The muscles grow by a step 60 times a real second, whatever the frame rate.
+constexpr float musclePerStep = 0.1f;
+constexpr double muscleStepInterval = 1.0 / 60;
 // The "player" poses of the training fighter.
 constexpr int muscleUpPose = 10;
 constexpr int standingPose = 0;
@@ -88,7 +92,7 @@ const std::vector<Ref<PlayerScript>>& UpgradeSystem::fighters() {
 
 void UpgradeSystem::onFirstFrame() {
     const int character = prefs().getInt(keys::CurrentPlayer, 0);
-    blendShapeValue = prefs().getInt(keys::blendShapeOf(character), 0);
+    blendShapeValue = storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscle);
     blendShapeCurrentValue = static_cast<float>(blendShapeValue);
     isPlayerUnlocked.assign(playerUnlockBtn.size(), false);
     CheckIsPlayerAlreadyUnlocked();
@@ -125,7 +129,7 @@ void UpgradeSystem::SetUpUi() {
 
 void UpgradeSystem::onFrame() {
     CheckCoinvsPrice();
-    if (isMusclesUp) {
+    while (isMusclesUp && muscleSteps_.tick(engine().time().realtimeSinceStartup())) {
         IncreaseMuscles();
     }
 }
@@ -167,10 +171,10 @@ void UpgradeSystem::PowerUpgrade() {
         return;
     }
     UiManager::multiToRefill += refillStep;
-    UiManager::maxPower += powerStep;
-    UiManager::TotalCoins(UiManager::TotalCoins() - upgradePowerCoin);
+    UiManager::maxPower = addSaturated(UiManager::maxPower, powerStep);
+    UiManager::TotalCoins(subtractSaturated(UiManager::TotalCoins(), upgradePowerCoin));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
-    upgradePowerCoin += priceStep;
+    upgradePowerCoin = addSaturated(upgradePowerCoin, priceStep);
     prefs().setInt(keys::UpgradePowerCoin, upgradePowerCoin);
     prefs().setInt(keys::MaxPower, UiManager::maxPower);
     prefs().setFloat(keys::MultiToRefill, UiManager::multiToRefill);
@@ -189,12 +193,12 @@ void UpgradeSystem::StaminaUpgrade() {
     if (UiManager::TotalCoins() < upgradeStaminaCoin) {
         return;
     }
-    UiManager::maxStamina += staminaStep;
+    UiManager::maxStamina = addSaturated(UiManager::maxStamina, staminaStep);
     UiManager::incStaminaAmount += staminaIncStep;
     trainingMain->breakReached += 1;
-    UiManager::TotalCoins(UiManager::TotalCoins() - upgradeStaminaCoin);
+    UiManager::TotalCoins(subtractSaturated(UiManager::TotalCoins(), upgradeStaminaCoin));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0.0f);
-    upgradeStaminaCoin += priceStep;
+    upgradeStaminaCoin = addSaturated(upgradeStaminaCoin, priceStep);
     prefs().setInt(keys::UpgradeStaminaCoin, upgradeStaminaCoin);
     prefs().setInt(keys::MaxStamina, UiManager::maxStamina);
     prefs().setFloat(keys::IncStaminaAmount, UiManager::incStaminaAmount);
@@ -214,8 +218,9 @@ Sequence UpgradeSystem::MuscleUp() {
     }
     UiManager::Instance->TapInputBtn->setActive(false);
     isMusclesUp = true;
+    muscleSteps_ = StepClock(engine().time().realtimeSinceStartup(), muscleStepInterval);
     const int character = prefs().getInt(keys::CurrentPlayer, 0);
-    const int stored = prefs().getInt(keys::blendShapeOf(character), 0);
+    const int stored = storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscle);
     if (stored != blendShapeValue) {
         // The character changed since the panels were set up: grow from its own size, so one
         // character's muscles are never stored under another.
@@ -262,7 +267,7 @@ Sequence UpgradeSystem::MuscleUp() {
 }
 
 void UpgradeSystem::IncreaseMuscles() {
-    blendShapeCurrentValue += musclePerFrame;
+    blendShapeCurrentValue += musclePerStep;
     if (blendShapeCurrentValue >= static_cast<float>(blendShapeValue)) {
         blendShapeCurrentValue = static_cast<float>(blendShapeValue);
         isMusclesUp = false;

@@ -1,7 +1,7 @@
 #include "platform/services/queued_analytics.h"
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,31 +12,22 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/services/analytics_event.h"
 #include "platform/services/json_post.h"
 
 namespace brawn {
 
 namespace {
-// UTC, to the millisecond: "2024-05-01T12:00:00.123Z".
-std::string timestampNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
-}
-
 QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
     if (options.batchSize < 1) {
         throw std::invalid_argument("analytics batch size must be at least 1");
     }
     if (options.capacity < 1) {
         throw std::invalid_argument("analytics queue capacity must be at least 1");
+    }
+    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
+        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
+                                    "longer");
     }
     return options;
 }
@@ -47,7 +38,7 @@ QueuedAnalytics::QueuedAnalytics(Options options)
 
 void QueuedAnalytics::doSend(ProgressionStatus status, const std::string& label) {
     try {
-        const int dropped = queue_.push(toString(status), label, timestampNow());
+        const int dropped = queue_.push(toString(status), label, eventTimestampNow());
         if (dropped > 0 && !warnedFull_) {
             warnedFull_ = true;
             Log::warning("analytics queue is full (" + std::to_string(options_.capacity) +
@@ -69,12 +60,13 @@ void QueuedAnalytics::doPoll() {
 }
 
 void QueuedAnalytics::startUpload() {
+    forgetDelivered();
     std::vector<AnalyticsQueue::Entry> entries;
     try {
-        entries = queue_.oldest(options_.batchSize);
+        entries = queue_.oldest(options_.batchSize, deliveredThrough_);
     } catch (const SqliteError& error) {
         Log::error(std::string("analytics queue cannot be read: ") + error.what());
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        retryLater();
         return;
     }
     if (entries.empty()) {
@@ -82,8 +74,10 @@ void QueuedAnalytics::startUpload() {
     }
     nlohmann::json events = nlohmann::json::array();
     for (const auto& entry : entries) {
-        events.push_back(
-            {{"status", entry.status}, {"label", entry.label}, {"timestamp", entry.timestamp}});
+        events.push_back({{"id", entry.uid},
+                          {"status", entry.status},
+                          {"label", entry.label},
+                          {"timestamp", entry.timestamp}});
     }
     // A label that is not valid UTF-8 is sent with replacement characters rather than thrown on.
     std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
@@ -98,7 +92,7 @@ void QueuedAnalytics::startUpload() {
 void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
     uploading_ = false;
     if (!result.success) {
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        retryLater();
         if (!failing_) {
             failing_ = true;
             Log::warning("analytics upload failed, events stay queued: " + result.error);
@@ -106,13 +100,35 @@ void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
         return;
     }
     failing_ = false;
+    failures_ = 0;
+    deliveredThrough_ = lastId;
+    forgetDelivered();
+}
+
+void QueuedAnalytics::retryLater() {
+    auto delay = options_.retryDelay;
+    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
+        delay *= 2;
+    }
+    ++failures_;
+    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
+}
+
+void QueuedAnalytics::forgetDelivered() {
+    if (deliveredThrough_ == 0) {
+        return;
+    }
     try {
-        queue_.removeThrough(lastId);
+        queue_.removeThrough(deliveredThrough_);
+        deliveredThrough_ = 0;
+        removeFailing_ = false;
     } catch (const SqliteError& error) {
-        Log::error(std::string("uploaded analytics events could not be removed and will be sent "
-                               "again: ") +
-                   error.what());
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        if (!removeFailing_) {
+            removeFailing_ = true;
+            Log::error(std::string("delivered analytics events cannot be removed from the queue "
+                                   "yet; they are not sent again: ") +
+                       error.what());
+        }
     }
 }
 

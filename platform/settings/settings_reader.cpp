@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <optional>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn {
 
@@ -91,7 +92,7 @@ Problem readScale(std::string_view value, std::optional<float>& out) {
         return std::nullopt;
     }
     float scale = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    const auto [end, error] = fromChars(value.data(), value.data() + value.size(), scale);
     if (error != std::errc() || end != value.data() + value.size() || !(scale >= minRenderScale) ||
         !(scale <= 1.0f)) {
         return "not auto or a number from 0.25 to 1";

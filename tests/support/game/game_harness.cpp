@@ -12,8 +12,10 @@
 
 namespace brawn::test {
 
-GameHarness::GameHarness() {
-    launch(std::make_unique<MemoryPreferenceStore>());
+GameHarness::GameHarness() : GameHarness(std::make_unique<MemoryPreferenceStore>()) {}
+
+GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store) {
+    launch(std::move(store));
 }
 
 GameHarness::~GameHarness() {
@@ -27,6 +29,7 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     EngineServices services = EngineServices::recording();
     services.prefs = std::move(store);
     harness_ = std::make_unique<EngineHarness>(std::move(services));
+    harness_->setFrameTimes(frameTimes_);
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {
             events_.push_back(fields["name"].get<std::string>());
@@ -48,6 +51,11 @@ void GameHarness::relaunch() {
     auto store = std::make_unique<MemoryPreferenceStore>(
         dynamic_cast<const MemoryPreferenceStore&>(engine().prefs()));
     launch(std::move(store));
+}
+
+void GameHarness::setFrameTimes(std::vector<double> pattern) {
+    harness_->setFrameTimes(pattern);
+    frameTimes_ = std::move(pattern);
 }
 
 const RecordingAnalytics& GameHarness::analytics() {
