@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/game_content.h"
@@ -24,10 +26,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double frameTime = 1.0 / 60.0;
 
-double timed(Engine& engine) {
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Milliseconds of the frame on the wall clock, and of processor time (the work, whatever else
+// the machine is doing).
+std::pair<double, double> timed(Engine& engine) {
+    const double cpu = cpuNow();
     const auto start = Clock::now();
     engine.frame(frameTime);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+            cpuNow() - cpu};
 }
 
 void report(const char* what, std::vector<double> ms) {
@@ -54,17 +66,20 @@ int main(int argc, char** argv) {
     engine.setSceneBuilder(content::buildScene);
     engine.start();
     engine.run(0.5, frameTime);
-    std::vector<double> reloadFrame, nextFrame;
+    std::vector<double> reloadFrame, nextFrame, reloadCpu;
     for (int i = 0; i < reloads; ++i) {
         // Training, then a fight level, then the tattoo area.
         LevelManager::moveToTraining = i % 3 == 0;
         LevelManager::moveToTattoo = i % 3 == 2;
         UiManager::Instance->RestartGame();
-        reloadFrame.push_back(timed(engine));
-        nextFrame.push_back(timed(engine));
+        const auto [wall, cpu] = timed(engine);
+        reloadFrame.push_back(wall);
+        reloadCpu.push_back(cpu);
+        nextFrame.push_back(timed(engine).first);
         engine.run(0.1, frameTime);
     }
     report("reload frame", reloadFrame);
     report("next frame", nextFrame);
+    report("reload cpu", reloadCpu);
     return 0;
 }

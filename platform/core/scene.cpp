@@ -20,6 +20,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *objects_.back();
     o.sceneSlot_ = objects_.size() - 1;
+    ++changes_;
     o.activeSelf_ = active;
     if (parent) {
         o.transform_.setParent(&parent->transform_, false);
@@ -49,6 +50,7 @@ void Scene::beginBatch() {
 }
 
 void Scene::endBatch() {
+    ++changes_;
     if (--batchDepth_ > 0) {
         return;
     }
@@ -81,6 +83,7 @@ void Scene::load(const Builder& builder) {
 void Scene::registerComponent(Component& component) {
     components_.push_back(&component);
     component.sceneSlot_ = components_.size() - 1;
+    ++changes_;
 }
 
 void Scene::queueStart(Component& c) {
@@ -260,6 +263,7 @@ void Scene::applyDestroys() {
 }
 
 void Scene::destroyComponentNow(Component& c) {
+    ++changes_;
     if (c.activated_) {
         c.runDeactivated();
     }
@@ -282,6 +286,7 @@ void Scene::destroyComponentNow(Component& c) {
 }
 
 void Scene::destroyNow(SceneObject& o) {
+    ++changes_;
     o.destroyQueued_ = true;
     deactivateTree(o);
     const auto children = o.transform_.children();
