@@ -30,20 +30,26 @@ std::unique_ptr<AnalyticsClient> openAnalytics(const std::filesystem::path& data
 
 } // namespace
 
-EngineServices windowedServices(const std::filesystem::path& dataDir, DeferredMixer*& sound) {
+void AfterFirstFrame::start() const {
+    sound->startOpening();
+    rumble->open();
+}
+
+EngineServices windowedServices(const std::filesystem::path& dataDir, AfterFirstFrame& later) {
     EngineServices services;
     services.settings = loadSettings(dataDir);
     services.prefs = openProfileStore(dataDir);
     services.analytics = openAnalytics(dataDir, services.settings);
     services.web = std::make_unique<CurlWebRequests>();
-    // Before the mixer's thread starts SDL's audio: SDL counts its parts unlocked.
-    services.haptics = std::make_unique<frontend::RumbleHaptics>();
+    auto rumble = std::make_unique<frontend::RumbleHaptics>(false);
+    later.rumble = rumble.get();
+    services.haptics = std::move(rumble);
     auto mixer = std::make_unique<DeferredMixer>([] {
         std::unique_ptr<AudioMixer> device = frontend::openAudioMixer();
         content::SoundBank::synthesise();
         return device;
     });
-    sound = mixer.get();
+    later.sound = mixer.get();
     services.mixer = std::move(mixer);
     return services;
 }
