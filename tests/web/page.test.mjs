@@ -99,6 +99,27 @@ describe('the page', () => {
         await page.send('Page.close');
     });
 
+    test('sound starts with the first touch and holds while the tab is hidden', async () => {
+        const page = await openGame(browser, site, {
+            query: '?pixelRatio=1',
+            // Lets the test hide the tab as a phone does when another app comes up.
+            setup: (p) =>
+                p.send('Page.addScriptToEvaluateOnNewDocument', {
+                    source: 'window.hideTab = (hidden) => { Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden }); Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") }); document.dispatchEvent(new Event("visibilitychange")); };',
+                }),
+        });
+        const state = 'AL.currentCtx.audioCtx.state';
+        assert.equal(await page.evaluate(state), 'suspended', 'no sound before the player touches');
+        await page.tap(trainingSpot.x, trainingSpot.y);
+        await page.waitFor(`${state} === 'running'`, { what: 'the sound to start' });
+        await page.evaluate('hideTab(true)');
+        await page.waitFor(`${state} === 'suspended'`, { what: 'the sound to hold' });
+        await page.evaluate('hideTab(false)');
+        await page.waitFor(`${state} === 'running'`, { what: 'the sound to come back' });
+        assert.deepEqual(page.consoleErrors, []);
+        await page.send('Page.close');
+    });
+
     test('the no-internet notice shows while the probe fails, and stays away online', async () => {
         const region = async (online) => {
             const page = await openGame(browser, site, { query: '?trace=1&pixelRatio=1', online });
