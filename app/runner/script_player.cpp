@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/runner/finger_drawing.h"
+#include "app/runner/ui_trace.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_measure.h"
+#include "platform/ui/ui_system.h"
 
 namespace brawn::app {
 
@@ -29,6 +32,8 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, 
                            FrameHook afterFrame)
     : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime),
       afterFrame_(std::move(afterFrame)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
 
 void ScriptPlayer::play() {
     for (const ScriptCommand& c : commands_) {
@@ -107,6 +112,14 @@ void ScriptPlayer::draw(const ScriptCommand& c) {
     step();
 }
 
+void ScriptPlayer::dumpUi() {
+    if (!measureTried_) {
+        measure_ = screenTextMeasure();
+        measureTried_ = true;
+    }
+    traceUi(engine_.ui(), measure_.get());
+}
+
 void ScriptPlayer::run(const ScriptCommand& c) {
     switch (c.kind) {
     case ScriptCommand::Kind::Wait:
@@ -133,6 +146,9 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();
         step();
+        break;
+    case ScriptCommand::Kind::DumpUi:
+        dumpUi();
         break;
     }
 }

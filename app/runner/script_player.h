@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/runner/script.h"
 
 namespace brawn {
 class Engine;
-}
+class TextMeasure;
+} // namespace brawn
 
 namespace brawn::app {
 
@@ -21,6 +23,7 @@ public:
 
     ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
                  FrameHook afterFrame = {});
+    ~ScriptPlayer();
 
     // Runs the whole script, or until the frame hook ends it; then the caller decides how long
     // to go on.
@@ -37,12 +40,17 @@ private:
     // pace: a few points a frame, the finger lifted for a frame between strokes.
     void draw(const ScriptCommand& command);
     void runFor(double seconds);
+    // Traces what the screens show, the labels measured in the screens' typeface.
+    void dumpUi();
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
     double frameTime_;
     FrameHook afterFrame_;
     bool stopped_ = false;
+    // Made at the first dump.
+    std::unique_ptr<TextMeasure> measure_;
+    bool measureTried_ = false;
 };
 
 } // namespace brawn::app

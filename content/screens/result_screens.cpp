@@ -13,6 +13,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -30,7 +31,7 @@ constexpr Color panel{0.16f, 0.13f, 0.26f, 0.97f};
 SceneObject& resultRoot(Scene& scene, const std::string& name, const std::string& title,
                         Color titleColor) {
     SceneObject& canvas = makeCanvas(scene, name, resultSortOrder, false);
-    makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop);
+    coverBelow(makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop).object());
     makeRoundPanel(scene, name + "Panel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {920, 1280}),
                    panel);
     makeText(scene, name + "Title", canvas, UiRect::at({0.5f, 0.5f}, {0, 500}, {880, 180}), title,

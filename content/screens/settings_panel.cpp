@@ -31,7 +31,9 @@ void wireLook(Event<>& on, Event<>& off, Button& button, const std::string& what
 
 SettingScreen& buildSettingsPanel(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "SettingsCanvas", 11, false);
-    makeImage(scene, "SettingsBackdrop", canvas, UiRect::fill(), Color{0.02f, 0.02f, 0.05f, 0.7f});
+    coverBelow(makeImage(scene, "SettingsBackdrop", canvas, UiRect::fill(),
+                         Color{0.02f, 0.02f, 0.05f, 0.7f})
+                   .object());
     makeRoundPanel(scene, "SettingsPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {860, 900}),
                    Color{0.16f, 0.13f, 0.26f, 0.97f});
     makeText(scene, "SettingsTitle", canvas, UiRect::at({0.5f, 0.5f}, {0, 320}, {800, 140}),
