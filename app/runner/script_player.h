@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/runner/frame_times.h"
 #include "app/runner/script.h"
 
 namespace brawn {
@@ -17,11 +18,12 @@ namespace brawn::app {
 // taps are a finger pressed for one frame and lifted the next.
 class ScriptPlayer {
 public:
-    // Runs after every frame the script plays (a window paints and shows it there); returning
-    // false ends the script at once.
-    using FrameHook = std::function<bool()>;
+    // Runs after every frame the script plays, with that frame's time (a window paints and
+    // shows it there, the runner checks its time limit); returning false ends the script at
+    // once.
+    using FrameHook = std::function<bool(double frameTime)>;
 
-    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, FrameTimes frameTimes,
                  FrameHook afterFrame = {});
     ~ScriptPlayer();
 
@@ -30,6 +32,8 @@ public:
     void play();
     // The frame hook ended the script.
     bool stopped() const { return stopped_; }
+    // The frame times the script played, to go on with after it where it left off.
+    FrameTimes& frameTimes() { return frameTimes_; }
 
 private:
     void step();
@@ -42,10 +46,13 @@ private:
     void runFor(double seconds);
     // Traces what the screens show, the labels measured in the screens' typeface.
     void dumpUi();
+    // Frames until the real time reaches `end`.
+    void runUntil(double end);
+    double now() const;
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
-    double frameTime_;
+    FrameTimes frameTimes_;
     FrameHook afterFrame_;
     bool stopped_ = false;
     // Made at the first dump.
