@@ -7,6 +7,7 @@
 #include "app/runner/data_dir.h"
 #include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
+#include "app/runner/settings_file.h"
 #include "app/runner/trace_writer.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
@@ -36,6 +37,7 @@ int runHeadless(const Options& options) {
         const auto dir = prepareDataDir(options.dataDir);
         EngineServices services = EngineServices::recording();
         services.prefs = openProfileStore(dir);
+        services.settings = loadSettings(dir);
         Engine engine(std::move(services), options.seed);
         std::optional<TraceWriter> trace;
         if (options.trace) {
