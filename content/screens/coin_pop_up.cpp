@@ -78,8 +78,8 @@ private:
 };
 
 std::shared_ptr<const AnimationClip> riseClip() {
-    static const std::shared_ptr<const AnimationClip> clip = std::make_shared<AnimationClip>(
-        "Rise", popUpSeconds, false, [](SceneObject& o, float t) {
+    static const std::shared_ptr<const AnimationClip> clip =
+        std::make_shared<AnimationClip>("Rise", popUpSeconds, false, [](SceneObject& o, float t) {
             const PopUpPlace& at = *o.getComponent<PopUpPlace>();
             const float eased = 1 - (1 - t) * (1 - t);
             o.getComponent<RectTransform>()->setAnchoredPosition(places[at.place] +

@@ -102,7 +102,7 @@ GameOverCanvas& buildLossScreen(Scene& scene) {
     loss.animPlayerWin =
         buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 100}, {420, 480}));
     makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -230}, {820, 90}),
-             "Tap in bursts to out-push him!", 52, Color{0.85f, 0.82f, 0.95f, 1});
+             "Tap in bursts to out-push him!", 44, Color{0.85f, 0.82f, 0.95f, 1});
     makeRoundButton(scene, "Retry", canvas, UiRect::at({0.5f, 0.5f}, {0, -390}, {640, 180}),
                     "RETRY", Color{0.95f, 0.55f, 0.15f, 1}, [] { reloadInto(false); });
     makeRoundButton(scene, "Home", canvas, UiRect::at({0.5f, 0.5f}, {0, -560}, {640, 130}), "HOME",

@@ -50,8 +50,8 @@ TEST_F(CharacterPanelTest, ATapThatCannotActShakesItsButtonAndBuzzesAndChangesNo
         const char* button;
         int coins;
     };
-    for (const Case c : {Case{"Character1", 999}, Case{"Character2", 2000}, Case{"PowerUpgrade", 99},
-                         Case{"StaminaUpgrade", 0}}) {
+    for (const Case c : {Case{"Character1", 999}, Case{"Character2", 2000},
+                         Case{"PowerUpgrade", 99}, Case{"StaminaUpgrade", 0}}) {
         SCOPED_TRACE(c.button);
         game.relaunch();
         start(c.coins);

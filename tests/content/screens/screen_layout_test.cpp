@@ -34,6 +34,13 @@ std::string describe(const std::vector<LayoutFault>& faults) {
     return out.str();
 }
 
+// A probe address, so the game checks its connection; the test answers the probes.
+Settings probing() {
+    Settings s;
+    s.probeAddress = "https://probe.test/";
+    return s;
+}
+
 // The real game walked through every screen, online and offline, with the layout rule
 // checked on each.
 class ScreenLayoutTest : public ::testing::TestWithParam<bool> {
@@ -58,6 +65,9 @@ protected:
         SCOPED_TRACE(screen);
         const auto found = faults();
         EXPECT_TRUE(found.empty()) << screen << ":" << describe(found);
+        if (offline()) {
+            EXPECT_TRUE(shown("NoInternetDialog")) << "the offline notice is part of every screen";
+        }
     }
     void play(const std::string& script) {
         auto parsed = app::parseScript(script);
@@ -71,7 +81,7 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return shown(name); }, seconds)) << name;
     }
 
-    test::GameHarness game;
+    test::GameHarness game{probing()};
     std::unique_ptr<TextMeasure> measure;
 };
 

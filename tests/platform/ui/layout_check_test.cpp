@@ -84,7 +84,8 @@ TEST(LayoutCheckTest, ContrastRatiosFollowTheWcagFormula) {
 
 TEST(LayoutCheckTest, TextsAndControlsMayOverlapOnlyWhereOneIsDeclaredDrawnOnTheOther) {
     // Two labels on one panel that run into each other: the later one is named with the other.
-    auto faults = check({panel, text("Title", {150, 350, 300, 60}), text("Price", {400, 360, 200, 60})});
+    auto faults =
+        check({panel, text("Title", {150, 350, 300, 60}), text("Price", {400, 360, 200, 60})});
     EXPECT_TRUE(has(faults, Kind::Overlap, "Price", "Title")) << all(faults);
 
     // A label on its own button is there by design once declared, not before.
@@ -96,8 +97,8 @@ TEST(LayoutCheckTest, TextsAndControlsMayOverlapOnlyWhereOneIsDeclaredDrawnOnThe
     EXPECT_TRUE(check({panel, buy, label}).empty()) << all(check({panel, buy, label}));
 
     // Side by side, touching at an edge, is no overlap.
-    EXPECT_TRUE(check({panel, text("A", {150, 350, 200, 60}), text("B", {350, 350, 200, 60})})
-                    .empty());
+    EXPECT_TRUE(
+        check({panel, text("A", {150, 350, 200, 60}), text("B", {350, 350, 200, 60})}).empty());
 }
 
 TEST(LayoutCheckTest, NothingCoversATextOrAControlUnlessItPassesOverOrHidesItByDesign) {
@@ -150,8 +151,8 @@ TEST(LayoutCheckTest, EveryTextReadsAgainstTheWorstBackgroundItCanHave) {
         {"an outline of its own", {outlined(text("T", label))}, true},
         {"an outline too thin for its size", {outlined(text("T", label, white, 120), 3)}, false},
         {"a dark opaque panel", {panel, text("T", label)}, true},
-        {"white on a bright green button", {image("B", panel.rect, {0.2f, 0.72f, 0.32f, 1}),
-                                            text("T", label)},
+        {"white on a bright green button",
+         {image("B", panel.rect, {0.2f, 0.72f, 0.32f, 1}), text("T", label)},
          false},
         {"gold on a half-dark panel over a bright scene",
          {image("P", panel.rect, {0, 0, 0, 0.5f}), text("T", label, gold)},

@@ -36,10 +36,9 @@ protected:
                 .setColor({1, 1, 1, 0});
             Image& face = test::addImage(scene, canvas, "Buy", test::at({200, 100}, {300, 120}));
             face.object().addComponent<Button>().setInteractable(false);
-            SceneObject& label =
-                test::addElement(scene, face.object(), "BuyLabel", {Vec2(0), Vec2(1), Vec2(0.5f),
-                                                                    Vec2(0), Vec2(0)})
-                    .object();
+            SceneObject& label = test::addElement(scene, face.object(), "BuyLabel",
+                                                  {Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0)})
+                                     .object();
             Text& text = label.addComponent<Text>();
             text.setText("BUY");
             text.setOutline(Color::black(), 2);

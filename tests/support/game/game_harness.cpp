@@ -12,7 +12,7 @@
 
 namespace brawn::test {
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(Settings settings) : settings_(std::move(settings)) {
     launch(std::make_unique<MemoryPreferenceStore>());
 }
 
@@ -26,6 +26,7 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     harness_.reset();
     EngineServices services = EngineServices::recording();
     services.prefs = std::move(store);
+    services.settings = settings_;
     harness_ = std::make_unique<EngineHarness>(std::move(services));
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {

@@ -9,6 +9,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/services/analytics_client.h"
 #include "platform/services/haptics.h"
+#include "platform/settings/settings.h"
 
 #include "support/engine_harness.h"
 
@@ -18,7 +19,8 @@ namespace brawn::test {
 // outlives launches: relaunch() starts the game again on the same progress.
 class GameHarness {
 public:
-    GameHarness();
+    // `settings` are what a settings file would give, for this launch and every relaunch.
+    explicit GameHarness(Settings settings = {});
     ~GameHarness();
 
     EngineHarness& harness() { return *harness_; }
@@ -49,6 +51,7 @@ public:
 
 private:
     void launch(std::unique_ptr<PreferenceStore> store);
+    Settings settings_;
     std::unique_ptr<EngineHarness> harness_;
     std::vector<std::string> events_, loads_, states_;
     std::map<std::string, std::vector<std::string>> texts_;
