@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,13 @@ protected:
         return *game.scene().find(name)->getComponent<RectTransform>();
     }
     // A finger pressed on the middle of the element for a frame, then lifted.
-    void tap(const std::string& name) {
+    void tap(const std::string& name, double frameTime = 1.0 / 60) {
         Input& input = game.engine().input();
         input.setMousePosition(rectOf(name).screenRect().center());
         input.setMouseButton(0, true);
-        game.frames(1);
+        game.harness().frames(1, frameTime);
         input.setMouseButton(0, false);
-        game.frames(1);
+        game.harness().frames(1, frameTime);
     }
     bool shown(const std::string& name) { return game.scene().find(name) != nullptr; }
     std::string textOf(const std::string& name) {
@@ -49,22 +51,25 @@ TEST_F(CharacterPanelTest, ATapThatCannotActShakesItsButtonAndBuzzesAndChangesNo
     struct Case {
         const char* button;
         int coins;
+        int fps;
     };
-    for (const Case c : {Case{"Character1", 999}, Case{"Character2", 2000},
-                         Case{"PowerUpgrade", 99}, Case{"StaminaUpgrade", 0}}) {
+    for (const Case c : {Case{"Character1", 999, 30}, Case{"Character2", 2000, 60},
+                         Case{"PowerUpgrade", 99, 144}, Case{"StaminaUpgrade", 0, 60}}) {
         SCOPED_TRACE(c.button);
+        const double frameTime = 1.0 / c.fps;
         game.relaunch();
         start(c.coins);
         ASSERT_FALSE(game.scene().find(c.button)->getComponent<Button>()->isInteractable());
         const Vec2 rest = rectOf(c.button).anchoredPosition();
         const Vec3 frame = game.scene().find("SelectedFrame")->transform().position();
 
-        tap(c.button);
+        tap(c.button, frameTime);
         EXPECT_TRUE(game.scene().find("RefusedTap")->getComponent<AudioSource>()->isPlaying());
+        // A short shake at any frame rate: gone within half a second.
         float reach = 0;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < c.fps / 2; ++i) {
             reach = std::max(reach, std::abs(rectOf(c.button).anchoredPosition().x - rest.x));
-            game.frames(1);
+            game.harness().frames(1, frameTime);
         }
         EXPECT_GT(reach, 5.0f) << "the button shakes";
         EXPECT_EQ(rectOf(c.button).anchoredPosition(), rest) << "and settles where it was";

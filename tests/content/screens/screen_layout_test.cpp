@@ -137,6 +137,12 @@ TEST_P(ScreenLayoutTest, FightAndWin) {
     ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 5.0));
     play("tap 6 every 0.1\n");
     check("fight");
+    // The hint a player who stops tapping gets, shown here without the long wait for it.
+    SceneObject& hint = *game.scene().findAny("IdleHint");
+    hint.setActive(true);
+    game.frames(1);
+    check("fight, the idle hint");
+    hint.setActive(false);
     game.click("OverPowerButton");
     play("tap 2 every 0.1\n");
     ASSERT_TRUE(shown("OverPowerOpen"));
