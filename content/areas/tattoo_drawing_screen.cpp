@@ -54,16 +54,17 @@ std::string upper(std::string text) {
     return text;
 }
 
-// A verdict at the bottom of the screen, under the drawing, with room for a button.
+// A verdict at the bottom of the screen, under the drawing and the score, with room for a
+// button; clear of the band above it where the storage notice may show.
 SceneObject& panel(Scene& scene, const std::string& name, SceneObject& canvas,
                    const std::string& message, Color color) {
     SceneObject& p =
-        makePanel(scene, name, canvas, UiRect::at({0.5f, 0}, {0, 340}, {1000, 320}), false);
+        makePanel(scene, name, canvas, UiRect::at({0.5f, 0}, {0, 330}, {1000, 300}), false);
     Image& backdrop =
         makeImage(scene, name + "Backdrop", p, UiRect::fill(), Color{0.05f, 0.04f, 0.08f, 0.85f});
-    makeRounded(backdrop, {1000, 320});
+    makeRounded(backdrop, {1000, 300});
     backdrop.setRaycastTarget(false);
-    makeText(scene, name + "Text", p, UiRect::at({0.5f, 1}, {0, -75}, {960, 110}), message, 72,
+    makeText(scene, name + "Text", p, UiRect::at({0.5f, 1}, {0, -110}, {960, 80}), message, 64,
              color);
     return p;
 }
@@ -115,15 +116,11 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     ExampleGestureHandler& handler = canvas.addComponent<ExampleGestureHandler>();
     handler.recognizer = surface;
     handler.tattooMain = main;
-    Text& result = makeText(scene, "TattooResult", canvas,
-                            UiRect::at({0.5f, 0}, {0, 565}, {1000, 80}), "", 56, gold);
-    outline(result);
-    handler.textResult = result;
 
     SceneObject& yes = panel(scene, "TattooAccepted", canvas, "PERFECT!", gold);
     Ref<ExampleGestureHandler> judge(handler);
     Button& apply =
-        makeButton(scene, "ApplyTattoo", yes, UiRect::at({0.5f, 0}, {0, 80}, {420, 130}), "APPLY",
+        makeButton(scene, "ApplyTattoo", yes, UiRect::at({0.5f, 0}, {0, 70}, {420, 110}), "APPLY",
                    Color{0.2f, 0.7f, 0.3f, 1}, [judge] { judge->CheckResult(); });
     PressAfterPause& autoApply = yes.addComponent<PressAfterPause>();
     autoApply.button = apply;
@@ -132,9 +129,15 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
 
     SceneObject& more = panel(scene, "TattooRefused", canvas, "KEEP TRACING", Color::white());
     Ref<DrawingSurface> strokes(surface);
-    makeButton(scene, "ClearDrawing", more, UiRect::at({0.5f, 0}, {0, 80}, {420, 130}), "CLEAR",
+    makeButton(scene, "ClearDrawing", more, UiRect::at({0.5f, 0}, {0, 70}, {420, 110}), "CLEAR",
                Color{0.75f, 0.25f, 0.2f, 1}, [strokes] { strokes->clear(); });
     handler.completeTattoPanel = more;
+
+    // The score, on the verdict's panel.
+    Text& result = makeText(scene, "TattooResult", canvas,
+                            UiRect::at({0.5f, 0}, {0, 440}, {960, 60}), "", 48, gold);
+    outline(result);
+    handler.textResult = result;
 
     Ref<CameraSystem> camera(cam);
     makeButton(scene, "TurnFighter", canvas, UiRect::at({1, 1}, {-150, -490}, {220, 110}), "TURN",

@@ -67,7 +67,7 @@ void buildHandHints(Scene& scene, SceneObject& playCanvas) {
 
     HandTutWait& idle = playCanvas.addComponent<HandTutWait>();
     SceneObject& hint = tappingHand(scene, "IdleHint", playCanvas, {0, -120});
-    outline(makeText(scene, "IdleHintText", hint, UiRect::at({0.5f, 0.5f}, {0, -260}, {700, 110}),
+    outline(makeText(scene, "IdleHintText", hint, UiRect::at({0.5f, 0.5f}, {0, 110}, {700, 110}),
                      "TAP!", 90, gold));
     idle.hand = hint;
 }

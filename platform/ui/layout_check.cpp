@@ -161,17 +161,23 @@ private:
         }
     }
 
+    // Down from the text to the first solid panel that holds it: what lies under that cannot
+    // be seen around the letters.
     void panels(int i) {
         const UiElement& a = e_[static_cast<std::size_t>(i)];
         const float margin = std::max(narrowestMargin, a.fontSize * marginShare);
-        for (int j = std::max(floorOf(i), 0); j < i; ++j) {
+        for (int j = i - 1; j >= std::max(floorOf(i), 0); --j) {
             const UiElement& p = e_[static_cast<std::size_t>(j)];
-            if (!isPanel(p) || !meet(p.rect, a.ink) || holds(p.rect, a.ink, margin)) {
+            if (!isPanel(p) || !meet(p.rect, a.ink)) {
                 continue;
             }
-            fault(LayoutFault::Kind::OffPanel, a, p.name,
-                  a.name + " runs to or past the edge of " + p.name +
-                      format(" (it keeps %.0f units clear)", margin));
+            if (!holds(p.rect, a.ink, margin)) {
+                fault(LayoutFault::Kind::OffPanel, a, p.name,
+                      a.name + " runs to or past the edge of " + p.name +
+                          format(" (it keeps %.0f units clear)", margin));
+            } else if (p.color.a >= 0.999f && !p.unknownColors) {
+                return;
+            }
         }
     }
 

@@ -137,6 +137,15 @@ TEST(LayoutCheckTest, TextsStayInsideTheSafeAreaAndClearOfTheirPanelsEdges) {
     auto faults = check({panel, text("Tight", {102, 400, 300, 60})});
     EXPECT_TRUE(has(faults, Kind::OffPanel, "Tight", "Panel")) << all(faults);
     EXPECT_TRUE(check({panel, text("Roomy", {120, 400, 300, 60})}).empty());
+
+    // On a card of its own across the panel's edge: an opaque card hides the edge, a
+    // see-through one does not.
+    const Rect across{620, 420, 200, 60};
+    EXPECT_TRUE(
+        check({panel, image("Card", {600, 400, 240, 100}, ink), text("Note", across)}).empty());
+    faults = check({panel, image("Card", {600, 400, 240, 100}, {0, 0, 0, 0.8f}),
+                    outlined(text("Note", across))});
+    EXPECT_TRUE(has(faults, Kind::OffPanel, "Note", "Panel")) << all(faults);
 }
 
 TEST(LayoutCheckTest, EveryTextReadsAgainstTheWorstBackgroundItCanHave) {

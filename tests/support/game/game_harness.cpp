@@ -12,8 +12,18 @@
 
 namespace brawn::test {
 
-GameHarness::GameHarness(Settings settings) : settings_(std::move(settings)) {
-    launch(std::make_unique<MemoryPreferenceStore>());
+GameHarness::GameHarness() : GameHarness(std::make_unique<MemoryPreferenceStore>()) {}
+
+GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store) {
+    launch(std::move(store));
+}
+
+GameHarness::GameHarness(Settings settings)
+    : GameHarness(std::make_unique<MemoryPreferenceStore>(), std::move(settings)) {}
+
+GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store, Settings settings)
+    : settings_(std::move(settings)) {
+    launch(std::move(store));
 }
 
 GameHarness::~GameHarness() {

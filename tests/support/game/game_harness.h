@@ -19,8 +19,12 @@ namespace brawn::test {
 // outlives launches: relaunch() starts the game again on the same progress.
 class GameHarness {
 public:
+    GameHarness();
+    // The game on a store of the test's own (relaunch() needs the in-memory one).
+    explicit GameHarness(std::unique_ptr<PreferenceStore> store);
     // `settings` are what a settings file would give, for this launch and every relaunch.
-    explicit GameHarness(Settings settings = {});
+    explicit GameHarness(Settings settings);
+    GameHarness(std::unique_ptr<PreferenceStore> store, Settings settings);
     ~GameHarness();
 
     EngineHarness& harness() { return *harness_; }
