@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/program_statics.h"
 #include "platform/engine/engine.h"
@@ -8,7 +9,8 @@
 namespace brawn::test {
 
 // Owns an engine with recording back-ends and an in-memory store, and moves time only when
-// the test says so, one 1/60 s frame at a time. Every test starts as a fresh launch.
+// the test says so, a frame at a time: 1/60 s frames unless the test sets other frame times.
+// Every test starts as a fresh launch.
 class EngineHarness {
 public:
     explicit EngineHarness(EngineServices services = EngineServices::recording(),
@@ -21,15 +23,27 @@ public:
 
     // Builds the scene with `builder` (also used on reloads) and runs no frame yet.
     void load(Scene::Builder builder);
-    void frame(double realFrameTime = frameTime) { engine_->frame(realFrameTime); }
-    void frames(int count, double realFrameTime = frameTime);
+    // One frame of the next frame time.
+    void frame() { engine_->frame(nextFrameTime()); }
+    void frame(double realFrameTime) { engine_->frame(realFrameTime); }
+    void frames(int count);
+    void frames(int count, double realFrameTime);
     // Frames until `seconds` of real time have passed.
-    void run(double seconds) { engine_->run(seconds, frameTime); }
+    void run(double seconds);
+
+    // The real time of the frames that frame(), frames(count) and run() move: the lengths of
+    // `pattern` in turn, over and over (one length for a steady frame rate, several for an
+    // uneven one).
+    void setFrameTimes(std::vector<double> pattern);
+    const std::vector<double>& frameTimes() const { return pattern_; }
+    double nextFrameTime();
 
     static constexpr double frameTime = 1.0 / 60.0;
 
 private:
     std::unique_ptr<Engine> engine_;
+    std::vector<double> pattern_{frameTime};
+    std::size_t next_ = 0;
 };
 
 } // namespace brawn::test
