@@ -47,6 +47,8 @@ private:
     Header& header() const;
     std::byte* area(std::uint32_t which) const;
     static bool put(std::byte* area, std::uint32_t& used, std::string_view key, Value value);
+    // Removes the journals of games that died long ago with a store whose folder is gone.
+    static void removeOrphans(const std::string& own);
 
     std::string name_;
     int fd_;
