@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace brawn {
@@ -42,6 +43,9 @@ constexpr std::string_view namePrefix = "brawn-store-";
 constexpr const char* sharedMemoryFolder = "/dev/shm";
 // A journal whose store's folder is gone is left this long for the folder to come back.
 constexpr auto orphanAge = std::chrono::minutes(10);
+// How long a game waits for another game's look at its journal.
+constexpr int ownAttempts = 50;
+constexpr std::chrono::milliseconds ownRetry{2};
 
 std::string storeKey(const std::filesystem::path& storePath) {
     std::error_code ignored;
@@ -79,15 +83,42 @@ StoreJournal::Header& StoreJournal::header() const {
     return *static_cast<Header*>(memory_);
 }
 
+namespace {
+
+// Opens the journal and takes its lock, or gives -1 when another running game has it. Another
+// game's look for orphans holds a lock for a moment, and may remove the journal meanwhile: the
+// lock is tried for a while, and a journal removed under it is opened anew.
+int ownJournal(const std::string& name) {
+    for (int attempt = 0; attempt < ownAttempts; ++attempt) {
+        const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return -1;
+        }
+        struct stat info {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0) {
+            return fd;
+        }
+        close(fd);
+        std::this_thread::sleep_for(ownRetry);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string StoreJournal::sharedMemoryName(const std::filesystem::path& storePath) {
+    return nameFor(storeKey(storePath)).substr(1);
+}
+
 std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& storePath) {
     const std::string key = storeKey(storePath);
     std::string name = nameFor(key);
-    const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ownJournal(name);
     if (fd < 0) {
         return nullptr;
     }
     struct stat info {};
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &info) != 0 ||
+    if (fstat(fd, &info) != 0 ||
         (static_cast<std::size_t>(info.st_size) != totalSize &&
          (ftruncate(fd, 0) != 0 || ftruncate(fd, static_cast<off_t>(totalSize)) != 0))) {
         close(fd);

@@ -25,6 +25,8 @@ public:
     // The journal of the store at `storePath`, created when there is none; null when shared
     // memory is not available or another running game owns it.
     static std::unique_ptr<StoreJournal> open(const std::filesystem::path& storePath);
+    // The name of that journal among the system's shared memory objects (for tests and tools).
+    static std::string sharedMemoryName(const std::filesystem::path& storePath);
     ~StoreJournal();
     StoreJournal(const StoreJournal&) = delete;
     StoreJournal& operator=(const StoreJournal&) = delete;

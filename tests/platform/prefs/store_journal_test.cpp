@@ -86,29 +86,26 @@ TEST_F(StoreJournalTest, KeepsEveryWriteAcrossOwnersAndCompactsWhenFull) {
 TEST_F(StoreJournalTest, RemovesTheJournalOfAStoreWhoseFolderIsLongGone) {
     const auto gone = dir / "gone";
     std::filesystem::create_directories(gone);
-    const auto before = journalNames();
     StoreJournal::open(gone / "profile.db")->append("Coins", 5);
     StoreJournal::open(dir / "kept.db")->append("Coins", 6);
-    std::set<std::string> left;
-    for (const auto& name : journalNames()) {
-        if (before.count(name) == 0) {
-            left.insert(name);
-        }
-    }
-    ASSERT_EQ(left.size(), 2u);
+    const std::string goneName = StoreJournal::sharedMemoryName(gone / "profile.db");
+    const std::string keptName = StoreJournal::sharedMemoryName(dir / "kept.db");
+    ASSERT_EQ(journalNames().count(goneName), 1u);
     std::filesystem::remove_all(gone);
-    for (const auto& name : left) {
+    for (const auto& name : {goneName, keptName}) {
         const timespec hourAgo{time(nullptr) - 3600, 0};
         const timespec times[2] = {hourAgo, hourAgo};
         ASSERT_EQ(utimensat(AT_FDCWD, (std::string(sharedMemory) + "/" + name).c_str(), times, 0),
                   0);
     }
 
-    StoreJournal::open(dir / "other.db")->discard();
+    // Another game looking at the same moment holds the lock for an instant: look again then.
+    for (int look = 0; look < 20 && journalNames().count(goneName) != 0; ++look) {
+        StoreJournal::open(dir / "other.db")->discard();
+    }
     const auto after = journalNames();
-    EXPECT_EQ(std::count_if(left.begin(), left.end(),
-                            [&](const std::string& name) { return after.count(name) != 0; }),
-              1);
+    EXPECT_EQ(after.count(goneName), 0u);
+    EXPECT_EQ(after.count(keptName), 1u);
     auto kept = StoreJournal::open(dir / "kept.db");
     ASSERT_TRUE(kept);
     EXPECT_EQ(replayed(*kept).at("Coins"), StoreJournal::Value(6));
