@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,14 @@ void TraceWriter::flush() {
     if (std::fflush(out_) != 0) {
         fail(errno);
     }
+}
+
+bool TraceWriter::finish(std::ostream& err) {
+    flush();
+    if (error_) {
+        err << "brawn: " << *error_ << '\n';
+    }
+    return !error_;
 }
 
 void TraceWriter::fail(int code) {
