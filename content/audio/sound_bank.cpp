@@ -91,6 +91,11 @@ void composeUpgrade(PcmBuffer& pcm) {
     pcm.tone(0.1, 0.45, hz(95), hz(100), 0.15f, Wave::Sine, 0.1);
 }
 
+void composeRefused(PcmBuffer& pcm) {
+    pcm.tone(0, 0.1, 190, 170, 0.5f, Wave::Square, 0.06);
+    pcm.tone(0.13, 0.12, 150, 130, 0.5f, Wave::Square, 0.08);
+}
+
 // A minor four-chord loop: bass on the beats and the offbeat octave, kick on every beat, a
 // hat between them and chord stabs on the backbeat.
 void composeMusic(PcmBuffer& pcm) {
@@ -135,6 +140,7 @@ const Recipe recipes[] = {
     {&SoundBank::fail, "fail", 1.5, false, 0.8f, composeFail},
     {&SoundBank::click, "click", 0.06, false, 0.6f, composeClick},
     {&SoundBank::upgrade, "upgrade", 0.55, false, 0.9f, composeUpgrade},
+    {&SoundBank::refused, "refused", 0.26, false, 0.5f, composeRefused},
     {&SoundBank::music, "music", musicBeat* musicBeats, true, 0.8f, composeMusic},
 };
 
