@@ -103,6 +103,7 @@ public:
         measure("loss screen", {});
         click("Home");
         playUntil([this] { return shown("Tattoo"); }, 10.0);
+        play(1.0);
 
         click("Tattoo");
         playUntil([this] { return drawingSurface() != nullptr; }, 15.0);
