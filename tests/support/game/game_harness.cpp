@@ -26,7 +26,8 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     harness_.reset();
     EngineServices services = EngineServices::recording();
     services.prefs = std::move(store);
-    harness_ = std::make_unique<EngineHarness>(std::move(services));
+    harness_ =
+        std::make_unique<EngineHarness>(std::move(services), EngineHarness::defaultSeed, &errors_);
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {
             events_.push_back(fields["name"].get<std::string>());
