@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/runner/headless_runner.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     using namespace brawn::app;
+    // A reader of the trace that goes away must end the run with a reason, not kill it unseen.
+    std::signal(SIGPIPE, SIG_IGN);
     auto parsed = parseOptions(argc - 1, argv + 1);
     if (auto* error = std::get_if<OptionsError>(&parsed)) {
         std::cerr << "brawn: " << error->message << " (see brawn --help)\n";

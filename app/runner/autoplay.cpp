@@ -22,6 +22,17 @@ constexpr double burstRest = 1.6;
 constexpr double readingTime = 1.0;
 } // namespace
 
+Autoplay::Autoplay(Engine& engine) : engine_(engine), lastProgress_(now()) {}
+
+double Autoplay::idleSeconds() const {
+    return now() - lastProgress_;
+}
+
+void Autoplay::noteProgress(int& counter) {
+    ++counter;
+    lastProgress_ = now();
+}
+
 double Autoplay::now() const {
     return engine_.time().realtimeSinceStartup();
 }
@@ -43,6 +54,32 @@ bool Autoplay::clickIfShown(const std::string& name) {
     return true;
 }
 
+bool Autoplay::buy(const std::string& name) {
+    const int coins = UiManager::TotalCoins();
+    if (!clickIfShown(name) || UiManager::TotalCoins() >= coins) {
+        return false;
+    }
+    noteProgress(progress_.purchases);
+    return true;
+}
+
+void Autoplay::watchGame() {
+    if (engine_.scene().loadCount() != load_) {
+        load_ = engine_.scene().loadCount();
+        trainingSince_ = -1;
+        resultSeen_ = false;
+        noteProgress(progress_.loads);
+        if (LevelManager::Instance->ThisLevel->name() == "Tattoo") {
+            ++progress_.tattoos;
+        }
+    }
+    const GameState state = UiManager::Instance->StateOfGame();
+    if (!resultSeen_ && (state == GameState::Win || state == GameState::Loss)) {
+        resultSeen_ = true;
+        noteProgress(state == GameState::Win ? progress_.fightsWon : progress_.fightsLost);
+    }
+}
+
 void Autoplay::step() {
     if (finger_ == Finger::Down) {
         engine_.input().setMouseButton(0, false);
@@ -53,10 +90,7 @@ void Autoplay::step() {
         !LevelManager::Instance->ThisLevel) {
         return;
     }
-    if (engine_.scene().loadCount() != load_) {
-        load_ = engine_.scene().loadCount();
-        trainingSince_ = -1;
-    }
+    watchGame();
     const GameState state = UiManager::Instance->StateOfGame();
     if (state == GameState::Win || state == GameState::Loss) {
         nextAction_ = now() + readingTime;
@@ -91,7 +125,7 @@ void Autoplay::playTraining() {
         return;
     }
     // Spend the coins before leaving: stamina first, since a fight is lost on an empty tank.
-    if (clickIfShown("StaminaUpgrade") || clickIfShown("PowerUpgrade")) {
+    if (buy("StaminaUpgrade") || buy("PowerUpgrade")) {
         nextAction_ = now() + readingTime;
         return;
     }
@@ -125,8 +159,9 @@ bool Autoplay::playTattoo() {
     if (shown < 0 || shown >= static_cast<int>(patterns.size())) {
         return false;
     }
-    if (surface_.get() == &surface) {
-        clickIfShown("CLEAR");
+    // As a person would, wipe a refused drawing before tracing again.
+    if (!surface.strokes().empty()) {
+        clickIfShown("ClearDrawing");
     }
     surface_ = surface;
     drawing_.emplace(engine_, patterns[static_cast<std::size_t>(shown)], true);
@@ -141,6 +176,12 @@ void Autoplay::playFight() {
         burstTaps_ = 0;
         nextAction_ = now() + burstRest;
     }
+}
+
+std::string stuckMessage(const Autoplay& bot, double now) {
+    return "the bot got nothing done (no load, fight or purchase) for " +
+           std::to_string(static_cast<long long>(bot.idleSeconds())) + " s, at " +
+           std::to_string(static_cast<long long>(now)) + " s of play";
 }
 
 } // namespace brawn::app

@@ -16,17 +16,38 @@ namespace brawn::app {
 // A bot that plays the whole loop as a person would, with taps and button presses only: it
 // trains for a while, goes to the fight and taps in bursts, takes the result screen's way
 // out, and now and then visits the tattoo shop and traces the tattoo it is shown. Call step()
-// before every frame.
+// before every frame. It counts what it got done, and notices when it gets nothing done: a
+// game in which the bot can no longer load, fight or buy is stuck, and a long run must say so.
 class Autoplay {
 public:
-    explicit Autoplay(Engine& engine) : engine_(engine) {}
+    struct Progress {
+        int loads = 0;
+        int fightsWon = 0;
+        int fightsLost = 0;
+        int purchases = 0;
+        // Tattoos carried all the way to the show-off area.
+        int tattoos = 0;
+    };
+
+    // No load, fight or purchase for this long (virtual seconds) means the game is stuck.
+    static constexpr double stallSeconds = 600.0;
+
+    explicit Autoplay(Engine& engine);
 
     void step();
+    const Progress& progress() const { return progress_; }
+    // Real seconds since the last load, fight or purchase.
+    double idleSeconds() const;
+    bool stuck() const { return idleSeconds() >= stallSeconds; }
 
 private:
     enum class Finger { Up, Down };
 
     bool clickIfShown(const std::string& name);
+    // Presses the upgrade button if it is shown; true when coins were spent.
+    bool buy(const std::string& name);
+    void noteProgress(int& counter);
+    void watchGame();
     void tapNow();
     void playTraining();
     void playFight();
@@ -42,8 +63,15 @@ private:
     int visits_ = 0;
     int lossesInARow_ = 0;
     int load_ = 0;
+    // The result of the fight on show has been counted.
+    bool resultSeen_ = false;
+    Progress progress_;
+    double lastProgress_ = 0;
     std::optional<FingerDrawing> drawing_;
     Ref<DrawingSurface> surface_;
 };
+
+// One line on a stuck bot: how long it went without progress, and when.
+std::string stuckMessage(const Autoplay& bot, double now);
 
 } // namespace brawn::app

@@ -9,7 +9,8 @@
 namespace brawn::app {
 
 namespace {
-// A careful trace by a real finger: it scores in the nineties, not a perfect 100.
+// A careful trace by a real finger (its own stroke order, a slight tremor and overshoot): it
+// scores in the high nineties, not a perfect 100.
 constexpr float shakyHand = 0.3f;
 // About how far a finger travels along a stroke in one frame.
 constexpr std::size_t pointsPerFrame = 6;

@@ -7,6 +7,7 @@
 #include "app/runner/data_dir.h"
 #include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
+#include "app/runner/settings_file.h"
 #include "app/runner/trace_writer.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
@@ -16,11 +17,13 @@
 namespace brawn::app {
 
 namespace {
-constexpr double frameTime = 1.0 / 60.0;
-// Without a script the runner shows this much of the game.
+// Without a time limit the runner shows this much of the game, or this much after a script.
 constexpr double defaultSeconds = 10.0;
+constexpr double afterScriptSeconds = 1.0;
 // The bot plays long enough for a few rounds of the loop.
 constexpr double defaultAutoplaySeconds = 120.0;
+// Sums of frame times do not land exactly on the limit.
+constexpr double slack = 1e-9;
 } // namespace
 
 int runHeadless(const Options& options) {
@@ -34,33 +37,51 @@ int runHeadless(const Options& options) {
         const auto dir = prepareDataDir(options.dataDir);
         EngineServices services = EngineServices::recording();
         services.prefs = openProfileStore(dir);
+        services.settings = loadSettings(dir);
         Engine engine(std::move(services), options.seed);
         std::optional<TraceWriter> trace;
         if (options.trace) {
             trace.emplace(*options.trace, engine.time());
         }
+        std::optional<double> limit = options.seconds;
+        if (!limit && options.autoplay) {
+            limit = defaultAutoplaySeconds;
+        }
+        auto now = [&engine] { return engine.time().realtimeSinceStartup(); };
+        auto goOn = [&] {
+            return !(trace && trace->error()) && !(limit && now() + slack >= *limit);
+        };
+
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(*commands), frameTime);
+        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options),
+                            [&](double) { return goOn(); });
+        if (goOn()) {
+            player.play();
+        }
+        if (!limit) {
+            limit = now() + (options.script ? afterScriptSeconds : defaultSeconds);
+        }
+        std::optional<Autoplay> bot;
         if (options.autoplay) {
-            player.play();
-            Autoplay bot(engine);
-            const double end = options.seconds.value_or(defaultAutoplaySeconds);
-            while (engine.time().realtimeSinceStartup() < end) {
-                bot.step();
-                engine.frame(frameTime);
+            bot.emplace(engine);
+        }
+        while (goOn()) {
+            if (bot) {
+                bot->step();
+                if (bot->stuck()) {
+                    std::cerr << "brawn: " << stuckMessage(*bot, now()) << '\n';
+                    return 1;
+                }
             }
-        } else if (options.seconds) {
-            // The script runs within the limit; the rest of the time the game plays on.
-            const double limit = *options.seconds;
-            player.play();
-            const double left = limit - engine.time().realtimeSinceStartup();
-            if (left > 0) {
-                engine.run(left, frameTime);
+            engine.frame(player.frameTimes().next());
+        }
+        if (trace) {
+            trace->flush();
+            if (trace->error()) {
+                std::cerr << "brawn: " << *trace->error() << '\n';
+                return 1;
             }
-        } else {
-            player.play();
-            engine.run(options.script ? 1.0 : defaultSeconds, frameTime);
         }
         return engine.errorCount() == 0 ? 0 : 1;
     } catch (const std::exception& e) {

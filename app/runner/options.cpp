@@ -2,15 +2,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace brawn::app {
 
 namespace {
 
-template <class T> bool parseNumber(const std::string& text, T& out) {
+constexpr int defaultFps = 60;
+constexpr int maxFps = 1000;
+// A frame longer than a second is no frame rate but a stall.
+constexpr double longestFrameTime = 1.0;
+
+template <class T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool parseFrameTimes(std::string_view text, std::vector<double>& out) {
+    out.clear();
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        double seconds = 0;
+        if (!parseNumber(text.substr(0, comma), seconds) || !std::isfinite(seconds) ||
+            seconds <= 0 || seconds > longestFrameTime) {
+            return false;
+        }
+        out.push_back(seconds);
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        text.remove_prefix(comma + 1);
+    }
 }
 
 } // namespace
@@ -22,7 +45,12 @@ std::string usage() {
            "  --data-dir DIR        where the progress is stored (default: the user's data "
            "directory)\n"
            "  --seed N              seed of the random source (default 1)\n"
-           "  --seconds S           virtual seconds to run headless\n"
+           "  --seconds S           virtual seconds to run, script included\n"
+           "  --fps N               frames a second, 1 to 1000 (default 60); the window also\n"
+           "                        paces its frames at N, with vsync off\n"
+           "  --frame-times LIST    uneven frames: seconds per frame, comma-separated, played in\n"
+           "                        turn and over again (e.g. 0.008,0.033,0.016); each above 0\n"
+           "                        and at most 1; not with --fps\n"
            "  --script FILE         a script of wait/tap/click/key/draw/reload lines\n"
            "  --autoplay            a bot plays the whole loop\n"
            "  --trace FILE|-        write what a player could observe as JSON lines\n"
@@ -69,6 +97,17 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!value(v) || !parseNumber(v, o.seed)) {
                 return OptionsError{"--seed needs a whole number of 0 or more"};
             }
+        } else if (arg == "--fps") {
+            int fps = 0;
+            if (!value(v) || !parseNumber(v, fps) || fps < 1 || fps > maxFps) {
+                return OptionsError{"--fps needs a whole number of frames from 1 to 1000"};
+            }
+            o.fps = fps;
+        } else if (arg == "--frame-times") {
+            if (!value(v) || !parseFrameTimes(v, o.frameTimes)) {
+                return OptionsError{"--frame-times needs seconds per frame separated by commas, "
+                                    "each above 0 and at most 1"};
+            }
         } else if (arg == "--seconds" || arg == "--after") {
             double s = 0;
             if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0) {
@@ -83,7 +122,17 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             return OptionsError{"unknown option '" + arg + "'"};
         }
     }
+    if (o.fps && !o.frameTimes.empty()) {
+        return OptionsError{"--fps and --frame-times cannot be used together"};
+    }
     return o;
+}
+
+FrameTimes frameTimesOf(const Options& options) {
+    if (!options.frameTimes.empty()) {
+        return FrameTimes(options.frameTimes);
+    }
+    return FrameTimes(1.0 / options.fps.value_or(defaultFps));
 }
 
 } // namespace brawn::app

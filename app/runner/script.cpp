@@ -1,7 +1,9 @@
 #include "app/runner/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -29,6 +31,9 @@ ScriptError fault(int line, const std::string& what) {
 } // namespace
 
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text) {
+    if (text.size() > maxScriptBytes) {
+        return ScriptError{"the script is larger than 1 MiB"};
+    }
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     std::string raw;
@@ -94,13 +99,28 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
 
 std::variant<std::vector<ScriptCommand>, ScriptError>
 loadScript(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        return ScriptError{"cannot read the script '" + path.string() + "'"};
+    const std::string name = "the script '" + path.string() + "'";
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return ScriptError{name + " is a directory"};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str());
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return ScriptError{"cannot read " + name + ": " + std::strerror(errno)};
+    }
+    // One byte past the limit tells a script that is too long, even from a device that never
+    // ends, without reading more.
+    std::string text(maxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        return ScriptError{"cannot read " + name};
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxScriptBytes) {
+        return ScriptError{name + " is larger than 1 MiB"};
+    }
+    return parseScript(text);
 }
 
 std::optional<std::vector<ScriptCommand>>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +24,15 @@ struct ScriptError {
     std::string message; // names the line
 };
 
+// A script is a short text written by a person; anything longer is a mistake, and reading on
+// would only fill the memory.
+constexpr std::size_t maxScriptBytes = std::size_t{1} << 20;
+
 // Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
+// A text longer than maxScriptBytes is refused.
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
+// Reads the file (or pipe) at `path`; refuses a directory, a file it cannot read and one longer
+// than maxScriptBytes, without reading past the limit.
 std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(const std::filesystem::path& path);
 
 // The commands of the script at `path`, or none without a path. For a script that cannot be

@@ -25,10 +25,14 @@ DrawingSurface* openSurface(const Scene& scene) {
 }
 } // namespace
 
-ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
-                           FrameHook afterFrame)
-    : engine_(engine), commands_(std::move(commands)), frameTime_(frameTime),
+ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
+                           FrameTimes frameTimes, FrameHook afterFrame)
+    : engine_(engine), commands_(std::move(commands)), frameTimes_(std::move(frameTimes)),
       afterFrame_(std::move(afterFrame)) {}
+
+double ScriptPlayer::now() const {
+    return engine_.time().realtimeSinceStartup();
+}
 
 void ScriptPlayer::play() {
     for (const ScriptCommand& c : commands_) {
@@ -43,15 +47,21 @@ void ScriptPlayer::step() {
     if (stopped_) {
         return;
     }
-    engine_.frame(frameTime_);
-    if (afterFrame_ && !afterFrame_()) {
+    const double frameTime = frameTimes_.next();
+    engine_.frame(frameTime);
+    if (afterFrame_ && !afterFrame_(frameTime)) {
         stopped_ = true;
     }
 }
 
 void ScriptPlayer::runFor(double seconds) {
-    const double end = engine_.time().realtimeSinceStartup() + seconds - 1e-9;
-    while (!stopped_ && engine_.time().realtimeSinceStartup() < end) {
+    runUntil(now() + seconds);
+}
+
+void ScriptPlayer::runUntil(double end) {
+    // Sums of frame times do not land exactly on the end.
+    constexpr double slack = 1e-9;
+    while (!stopped_ && now() < end - slack) {
         step();
     }
 }
@@ -68,7 +78,7 @@ void ScriptPlayer::tap() {
 
 void ScriptPlayer::click(const ScriptCommand& c) {
     // Like a person, the script waits a little for the button to show up and become usable.
-    const double giveUp = engine_.time().realtimeSinceStartup() + clickPatience;
+    const double giveUp = now() + clickPatience;
     for (;;) {
         SceneObject* object = engine_.scene().find(c.name);
         Button* button = object ? object->getComponent<Button>() : nullptr;
@@ -77,7 +87,10 @@ void ScriptPlayer::click(const ScriptCommand& c) {
             step();
             return;
         }
-        if (stopped_ || engine_.time().realtimeSinceStartup() >= giveUp) {
+        if (stopped_) {
+            return;
+        }
+        if (now() >= giveUp) {
             Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
                          c.name + "'");
             return;
@@ -101,7 +114,7 @@ void ScriptPlayer::draw(const ScriptCommand& c) {
         return;
     }
     FingerDrawing finger(engine_, *pattern, c.noise);
-    while (surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
+    while (!stopped_ && surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
         step();
     }
     step();
@@ -112,12 +125,17 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     case ScriptCommand::Kind::Wait:
         runFor(c.seconds);
         break;
-    case ScriptCommand::Kind::Tap:
+    case ScriptCommand::Kind::Tap: {
+        // Each tap is due at its own moment from the first, so uneven frames never add up to
+        // a slower rhythm.
+        const double first = now();
         for (int i = 0; i < c.count && !stopped_; ++i) {
+            runUntil(first + c.seconds * i);
             tap();
-            runFor(c.seconds - 2 * frameTime_);
         }
+        runUntil(first + c.seconds * c.count);
         break;
+    }
     case ScriptCommand::Kind::Click:
         click(c);
         break;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/runner/frame_times.h"
 #include "app/runner/script.h"
 
 namespace brawn {
@@ -15,11 +16,12 @@ namespace brawn::app {
 // taps are a finger pressed for one frame and lifted the next.
 class ScriptPlayer {
 public:
-    // Runs after every frame the script plays (a window paints and shows it there); returning
-    // false ends the script at once.
-    using FrameHook = std::function<bool()>;
+    // Runs after every frame the script plays, with that frame's time (a window paints and
+    // shows it there, the runner checks its time limit); returning false ends the script at
+    // once.
+    using FrameHook = std::function<bool(double frameTime)>;
 
-    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, double frameTime,
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, FrameTimes frameTimes,
                  FrameHook afterFrame = {});
 
     // Runs the whole script, or until the frame hook ends it; then the caller decides how long
@@ -27,6 +29,8 @@ public:
     void play();
     // The frame hook ended the script.
     bool stopped() const { return stopped_; }
+    // The frame times the script played, to go on with after it where it left off.
+    FrameTimes& frameTimes() { return frameTimes_; }
 
 private:
     void step();
@@ -37,10 +41,13 @@ private:
     // pace: a few points a frame, the finger lifted for a frame between strokes.
     void draw(const ScriptCommand& command);
     void runFor(double seconds);
+    // Frames until the real time reaches `end`.
+    void runUntil(double end);
+    double now() const;
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
-    double frameTime_;
+    FrameTimes frameTimes_;
     FrameHook afterFrame_;
     bool stopped_ = false;
 };

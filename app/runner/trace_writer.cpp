@@ -1,8 +1,8 @@
 #include "app/runner/trace_writer.h"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -12,16 +12,23 @@
 
 namespace brawn::app {
 
-TraceWriter::TraceWriter(const std::string& target, const Time& time) : out_(&std::cout) {
+namespace {
+std::string describe(const std::string& target) {
+    return target == "-" ? std::string("standard output") : "'" + target + "'";
+}
+} // namespace
+
+TraceWriter::TraceWriter(const std::string& target, const Time& time)
+    : target_(target), out_(stdout) {
     if (target != "-") {
-        file_ = std::make_unique<std::ofstream>(target, std::ios::out | std::ios::trunc);
-        if (!*file_) {
-            throw std::runtime_error("cannot write the trace to '" + target + "'");
+        file_.reset(std::fopen(target.c_str(), "w"));
+        if (!file_) {
+            throw std::runtime_error("cannot write the trace to '" + target +
+                                     "': " + std::strerror(errno));
         }
         out_ = file_.get();
     }
-    std::ostream* out = out_;
-    Trace::setSink([out, &time](std::string_view type, nlohmann::json fields) {
+    Trace::setSink([this, &time](std::string_view type, nlohmann::json fields) {
         nlohmann::ordered_json line;
         line["type"] = type;
         line["frame"] = time.frameCount();
@@ -29,13 +36,38 @@ TraceWriter::TraceWriter(const std::string& target, const Time& time) : out_(&st
         for (auto& [key, value] : fields.items()) {
             line[key] = value;
         }
-        *out << line.dump() << '\n';
+        write(line.dump() + '\n');
     });
 }
 
 TraceWriter::~TraceWriter() {
     Trace::setSink({});
-    out_->flush();
+    flush();
+}
+
+void TraceWriter::write(const std::string& line) {
+    if (error_) {
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size()) {
+        fail(errno);
+    }
+}
+
+void TraceWriter::flush() {
+    if (error_) {
+        return;
+    }
+    errno = 0;
+    if (std::fflush(out_) != 0) {
+        fail(errno);
+    }
+}
+
+void TraceWriter::fail(int code) {
+    error_ = "the trace could not be written to " + describe(target_) + ": " +
+             (code != 0 ? std::strerror(code) : "write failed");
 }
 
 } // namespace brawn::app

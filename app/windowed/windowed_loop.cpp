@@ -1,6 +1,7 @@
 #include "app/windowed/windowed_loop.h"
 
 #include "app/runner/autoplay.h"
+#include "app/runner/frame_times.h"
 #include "app/runner/trace_writer.h"
 #include "frontend/window/frame_pacer.h"
 #include "frontend/windowed_frontend.h"
@@ -15,23 +16,24 @@ constexpr double slack = 1e-9;
 
 WindowedLoop::WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
                            std::optional<Capture> capture, std::optional<double> seconds,
-                           TraceWriter* trace)
+                           std::optional<int> fps, TraceWriter* trace)
     : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds),
-      trace_(trace) {}
+      fps_(fps), trace_(trace) {}
 
-bool WindowedLoop::afterScriptFrame() {
-    return betweenFrames(fixedFrameTime);
+bool WindowedLoop::afterScriptFrame(double frameTime) {
+    return betweenFrames(frameTime);
 }
 
-void WindowedLoop::run(Autoplay* bot) {
+void WindowedLoop::run(FrameTimes& frames, Autoplay* bot) {
     frontend_.pacer().restart();
-    double frameTime = fixedFrameTime;
     while (!finished_) {
-        if (!capture_) {
-            frameTime = frontend_.pacer().frameTime();
-        }
+        const double frameTime = capture_ ? frames.next() : frontend_.pacer().frameTime();
         if (bot) {
             bot->step();
+            if (bot->stuck()) {
+                botStuck_ = true;
+                return;
+            }
         }
         engine_.frame(frameTime);
         betweenFrames(frameTime);
@@ -44,6 +46,10 @@ bool WindowedLoop::betweenFrames(double frameTime) {
     }
     if (trace_) {
         trace_->flush();
+        if (trace_->error()) {
+            finished_ = true;
+            return false;
+        }
     }
     const double now = engine_.time().realtimeSinceStartup();
     if (capture_) {
@@ -62,7 +68,7 @@ bool WindowedLoop::betweenFrames(double frameTime) {
         return false;
     }
     if (!capture_) {
-        frontend_.pacer().waitForNextFrame(engine_.time().targetFrameRate());
+        frontend_.pacer().waitForNextFrame(fps_.value_or(engine_.time().targetFrameRate()));
     }
     if (!frontend_.pollEvents(engine_, frameTime)) {
         finished_ = true;

@@ -31,7 +31,8 @@ int runWindowed(const Options& options) {
         }
         frontend::WindowedFrontend::Settings settings;
         // A screenshot is the same picture whatever the window is doing meanwhile.
-        settings.vsync = !capture;
+        // A frame rate asked for is kept by the pacer alone, not held to the display's.
+        settings.vsync = !capture && !options.fps;
         settings.pauseInBackground = !capture;
         // Without a display only a run that ends by itself is of use.
         settings.offscreenWithoutDisplay = capture || options.seconds;
@@ -42,19 +43,32 @@ int runWindowed(const Options& options) {
         if (options.trace) {
             trace.emplace(*options.trace, engine.time());
         }
-        WindowedLoop loop(engine, frontend, capture, options.seconds, trace ? &*trace : nullptr);
+        WindowedLoop loop(engine, frontend, capture, options.seconds, options.fps,
+                          trace ? &*trace : nullptr);
         frontend.pollEvents(engine, WindowedLoop::fixedFrameTime);
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(*commands), WindowedLoop::fixedFrameTime,
-                            [&loop] { return loop.afterScriptFrame(); });
+        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options),
+                            [&loop](double frameTime) { return loop.afterScriptFrame(frameTime); });
         player.play();
         if (!player.stopped()) {
             std::optional<Autoplay> bot;
             if (options.autoplay) {
                 bot.emplace(engine);
             }
-            loop.run(bot ? &*bot : nullptr);
+            loop.run(player.frameTimes(), bot ? &*bot : nullptr);
+            if (loop.botStuck()) {
+                std::cerr << "brawn: " << stuckMessage(*bot, engine.time().realtimeSinceStartup())
+                          << '\n';
+                return 1;
+            }
+        }
+        if (trace) {
+            trace->flush();
+            if (trace->error()) {
+                std::cerr << "brawn: " << *trace->error() << '\n';
+                return 1;
+            }
         }
         if (loop.captureFailed()) {
             return 1;

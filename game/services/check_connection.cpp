@@ -23,6 +23,9 @@ void CheckConnection::onFirstFrame() {
 }
 
 void CheckConnection::checkForConnectivity() {
+    if (engine().settings().probeAddress.empty()) {
+        return;
+    }
     startSequence(
         checkInternetConnection([this](bool isConnected) { onProbeResult(isConnected); }));
 }
@@ -32,7 +35,8 @@ Sequence CheckConnection::checkInternetConnection(std::function<void(bool)> call
     // its own slot for it rather than this component.
     auto answer = std::make_shared<std::optional<WebResult>>();
     co_await wait::endOfFrame();
-    engine().web().get(probeAddress, [answer](const WebResult& result) { *answer = result; });
+    engine().web().get(engine().settings().probeAddress,
+                       [answer](const WebResult& result) { *answer = result; });
     while (!*answer) {
         co_await wait::nextFrame();
     }

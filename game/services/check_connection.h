@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -12,7 +11,9 @@ class SceneObject;
 
 // The reachability check of a scene load: probes the internet with one GET at a time, shows
 // the no-internet dialog while probes fail and keeps probing, and stops for the rest of the
-// load at the first success. The dialog is the only consequence; play is never stopped.
+// load at the first success. The dialog is the only consequence; play is never stopped. The
+// address probed is the settings' probe address; without one there is no check, and the game
+// counts as online.
 class CheckConnection : public Component {
 public:
     Ref<SceneObject> NoInternetDialog;
@@ -22,8 +23,6 @@ public:
     Ref<SceneObject> NoInternetBg;
     // Failed probes since this component was created.
     int calls = 0;
-    // Where each probe goes: any address that always answers a plain GET will do.
-    std::string probeAddress = "https://example.com/";
 
     // Bound to the dialog's button: after a few seconds still offline, the no-internet panel
     // comes back in place of the checking indicator. It neither quits nor probes.

@@ -31,18 +31,18 @@ void RecordingMixer::setPaused(bool paused) {
     Call call{};
     call.kind = Kind::Pause;
     call.paused = paused;
-    calls_.push_back(std::move(call));
+    calls_.add(std::move(call));
 }
 
 int RecordingMixer::count(Kind kind) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+    return static_cast<int>(std::count_if(calls().begin(), calls().end(),
                                           [kind](const Call& c) { return c.kind == kind; }));
 }
 
 void RecordingMixer::record(Kind kind, const AudioSource& source, const AudioClip* clip, bool loop,
                             float volume) {
-    calls_.push_back({kind, Ref<const AudioSource>(&source), source.object().name(),
-                      clip ? clip->name() : std::string(), loop, volume, false});
+    calls_.add({kind, Ref<const AudioSource>(&source), source.object().name(),
+                clip ? clip->name() : std::string(), loop, volume, false});
 }
 
 } // namespace brawn

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/core/recent_history.h"
 #include "platform/core/ref.h"
 
 namespace brawn {
 
-// Keeps every call it gets, in order, so tests can check what would have been heard.
+// Keeps the calls it gets, in order (the newest of a long run), so tests can check what would
+// have been heard.
 class RecordingMixer final : public AudioMixer {
 public:
     enum class Kind { Start, OneShot, Stop, Change, Pause };
@@ -31,7 +33,8 @@ public:
     void change(const AudioSource& source, bool loop, float volume) override;
     void setPaused(bool paused) override;
 
-    const std::vector<Call>& calls() const { return calls_; }
+    const std::vector<Call>& calls() const { return calls_.entries(); }
+    // Among the calls kept.
     int count(Kind kind) const;
     bool paused() const { return paused_; }
     void clear() { calls_.clear(); }
@@ -40,7 +43,7 @@ private:
     void record(Kind kind, const AudioSource& source, const AudioClip* clip, bool loop,
                 float volume);
 
-    std::vector<Call> calls_;
+    RecentHistory<Call> calls_;
     bool paused_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
+#include "platform/settings/settings.h"
 #include "platform/time/time.h"
 
 namespace brawn {
@@ -37,6 +38,8 @@ struct EngineServices {
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<AnalyticsClient> analytics;
     std::unique_ptr<WebRequests> web;
+    // What the player or operator set (the probe address among them); neutral by default.
+    Settings settings;
 
     // An in-memory store, no sound, and recording haptics, analytics and web requests.
     static EngineServices recording();
@@ -71,6 +74,7 @@ public:
     Haptics& haptics() { return *services_.haptics; }
     AnalyticsClient& analytics() { return *services_.analytics; }
     WebRequests& web() { return *services_.web; }
+    const Settings& settings() const { return services_.settings; }
 
     // The content that builds the scene, on the first load and on every reload.
     void setSceneBuilder(Scene::Builder builder) { builder_ = std::move(builder); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/gesture/cloud_search.h"
 
 namespace brawn {
 
@@ -45,24 +46,30 @@ std::vector<float> GestureRecognizer::scores(std::span<const GestureStroke> stro
         return out;
     }
     out.reserve(clouds_.size());
+    CloudSearch search(*drawing);
     for (const auto& cloud : clouds_) {
-        out.push_back(
-            cloud ? std::clamp(1.0f - drawing->distanceTo(*cloud) / scoreFalloff, 0.0f, 1.0f)
-                  : 0.0f);
+        out.push_back(cloud ? scoreFor(search.distanceTo(*cloud)) : 0.0f);
     }
     return out;
 }
 
+float GestureRecognizer::scoreFor(double distance, double likeness) {
+    const double relative = distance / likeness;
+    return static_cast<float>(std::clamp(1.0 - 0.1 * relative * relative, 0.0, 1.0));
+}
+
 std::optional<GestureResult>
 GestureRecognizer::recognize(std::span<const GestureStroke> strokes) const {
-    const std::vector<float> all = scores(strokes);
-    std::optional<GestureResult> best;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (clouds_[i] && (!best || all[i] > best->score)) {
-            best = GestureResult{patterns_[i].name, static_cast<int>(i), all[i]};
-        }
+    const auto drawing = PointCloud::fromStrokes(strokes, resolution_);
+    if (!drawing) {
+        return std::nullopt;
     }
-    return best;
+    const auto match = CloudSearch(*drawing).nearest(clouds_);
+    if (!match) {
+        return std::nullopt;
+    }
+    return GestureResult{patterns_[match->index].name, static_cast<int>(match->index),
+                         scoreFor(match->distance)};
 }
 
 } // namespace brawn

@@ -11,16 +11,23 @@
 namespace brawn {
 
 // Tells which of an ordered list of reference patterns a drawing looks most like. Drawings and
-// patterns are compared as point clouds, so where, how large, in which stroke order and in
-// which direction the strokes were drawn does not matter; their shape and aspect do.
+// patterns are compared as point clouds (point_cloud.h, cloud_distance.h), so where, how large,
+// in which stroke order and in which direction the strokes were drawn does not matter; their
+// shape and, roughly, their aspect do.
 //
-// The score is 1 - d / scoreFalloff, clamped to [0, 1], where d is the weighted mean distance
-// between matched points of the two clouds, each scaled into a unit box: 1 for the same shape,
-// 0 once the points lie scoreFalloff apart on average.
+// The score says how likely a person meant the pattern: 0.9 at the distance within which human
+// drawings of a shape lie from another drawing of it by the same hand (see scoreFor).
 class GestureRecognizer {
 public:
     static constexpr int defaultResolution = 32;
-    static constexpr float scoreFalloff = 0.3f;
+    // A drawing this far from a pattern scores 0.9. Fitted on 1,920 human drawings of 16 shapes
+    // by four people at three speeds, with one reference per shape drawn by the same person at
+    // the same speed: the score that still rounds to 90 % lies midway between the distance
+    // within which 95 % of drawings are accepted as their own shape and the distance from
+    // which 1 % of drawings of other shapes would pass as the asked-for one. There 96.6 % of
+    // genuine drawings and 0.7 % of others pass; fitted on three people, the fourth's pass at
+    // 95.2-98.0 % and 0.4-1.0 % (bench_gesture_recognize --fit).
+    static constexpr double likenessDistance = 0.0785;
 
     // `resolution` (at least 2) is the number of points each drawing is reduced to.
     explicit GestureRecognizer(std::vector<GesturePattern> patterns = {},
@@ -38,6 +45,12 @@ public:
     // The drawing's score against every pattern, in list order; empty when recognize() could
     // compare nothing.
     std::vector<float> scores(std::span<const GestureStroke> strokes) const;
+
+    // The score of a drawing that lies `distance` from a pattern: 1 - 0.1 (distance /
+    // likeness)^2, at least 0. It falls slowly for the small distances of genuine drawings and
+    // fast beyond, so another shape shows well below the 90 % it needs. `likeness` is open
+    // for measuring other choices.
+    static float scoreFor(double distance, double likeness = likenessDistance);
 
 private:
     std::optional<PointCloud> prepare(const GesturePattern& pattern) const;

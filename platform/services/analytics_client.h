@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recent_history.h"
+
 namespace brawn {
 
 enum class ProgressionStatus { Start, Complete, Fail };
@@ -30,7 +32,7 @@ private:
     bool initialized_ = false;
 };
 
-// Keeps every event, for tests and the headless runner.
+// Keeps the events (the newest of a long run), for tests and the headless runner.
 class RecordingAnalytics final : public AnalyticsClient {
 public:
     struct Event {
@@ -38,18 +40,18 @@ public:
         std::string label;
         friend bool operator==(const Event&, const Event&) = default;
     };
-    const std::vector<Event>& events() const { return events_; }
+    const std::vector<Event>& events() const { return events_.entries(); }
     int initializeCount() const { return initializeCount_; }
     void clear() { events_.clear(); }
 
 protected:
     void doInitialize() override { ++initializeCount_; }
     void doSend(ProgressionStatus status, const std::string& label) override {
-        events_.push_back({status, label});
+        events_.add({status, label});
     }
 
 private:
-    std::vector<Event> events_;
+    RecentHistory<Event> events_;
     int initializeCount_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recent_history.h"
+
 namespace brawn {
 
 // The vibration motor: timed vibrations, the short "pop" and "peek" taps, cancel, and the
@@ -26,7 +28,7 @@ protected:
     virtual void doVibrateDevice() {}
 };
 
-// Keeps every call, for tests and the headless runner.
+// Keeps the calls (the newest of a long run), for tests and the headless runner.
 class RecordingHaptics final : public Haptics {
 public:
     struct Call {
@@ -34,18 +36,18 @@ public:
         int milliseconds = 0;
         friend bool operator==(const Call&, const Call&) = default;
     };
-    const std::vector<Call>& calls() const { return calls_; }
+    const std::vector<Call>& calls() const { return calls_.entries(); }
     void clear() { calls_.clear(); }
 
 protected:
-    void doVibrate(int ms) override { calls_.push_back({"vibrate", ms}); }
-    void doPop() override { calls_.push_back({"pop", 0}); }
-    void doPeek() override { calls_.push_back({"peek", 0}); }
-    void doCancel() override { calls_.push_back({"cancel", 0}); }
-    void doVibrateDevice() override { calls_.push_back({"device", 0}); }
+    void doVibrate(int ms) override { calls_.add({"vibrate", ms}); }
+    void doPop() override { calls_.add({"pop", 0}); }
+    void doPeek() override { calls_.add({"peek", 0}); }
+    void doCancel() override { calls_.add({"cancel", 0}); }
+    void doVibrateDevice() override { calls_.add({"device", 0}); }
 
 private:
-    std::vector<Call> calls_;
+    RecentHistory<Call> calls_;
 };
 
 } // namespace brawn

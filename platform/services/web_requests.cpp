@@ -3,7 +3,7 @@
 namespace brawn {
 
 void ScriptedWebRequests::get(const std::string& url, Callback done) {
-    requested_.push_back(url);
+    requested_.add(url);
     pending_.push_back(std::move(done));
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recent_history.h"
+
 namespace brawn {
 
 struct WebResult {
@@ -23,19 +25,20 @@ public:
     virtual void poll() = 0;
 };
 
-// Answers each request with a result chosen by the test, on the next poll.
+// Answers each request with a result chosen by the test, on the next poll, and keeps the
+// addresses asked for (the newest of a long run).
 class ScriptedWebRequests final : public WebRequests {
 public:
     // The answer to every later request until changed.
     void setResult(WebResult result) { result_ = std::move(result); }
-    const std::vector<std::string>& requested() const { return requested_; }
+    const std::vector<std::string>& requested() const { return requested_.entries(); }
 
     void get(const std::string& url, Callback done) override;
     void poll() override;
 
 private:
     WebResult result_{true, 200, {}};
-    std::vector<std::string> requested_;
+    RecentHistory<std::string> requested_;
     std::vector<Callback> pending_;
 };
 

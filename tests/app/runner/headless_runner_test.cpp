@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,33 @@ Outcome runBrawn(const std::string& arguments) {
     }
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+// Runs the real program with its standard output on a pipe whose reader is already gone; keeps
+// what it printed on standard error.
+Outcome runBrawnIntoClosedPipe(const std::string& arguments, const fs::path& errors) {
+    const char* bin = std::getenv("BRAWN_BIN");
+    Outcome run;
+    int ends[2];
+    if (!bin || ::pipe(ends) != 0) {
+        ADD_FAILURE() << "cannot start the program";
+        return run;
+    }
+    ::close(ends[0]);
+    const std::string command = "exec " + std::string(bin) + " " + arguments + " 2>" +
+                                errors.string() + " >&" + std::to_string(ends[1]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errors);
+    run.out.assign(std::istreambuf_iterator<char>(in), {});
     return run;
 }
 
@@ -93,6 +121,85 @@ TEST_F(HeadlessRunnerTest, AScriptLineThatCannotBeUnderstoodStopsBeforeAnythingR
     EXPECT_NE(run.out.find("script line 2"), std::string::npos);
     EXPECT_TRUE(traceLines(run.out).empty());
     EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
+struct RunnerInput {
+    const char* name;
+    // Arguments after --headless; DIR stands for the test's folder.
+    std::string arguments;
+    int status;
+    // Printed by the program, when it must say why.
+    std::string says;
+};
+
+class RunnerInputTest : public HeadlessRunnerTest,
+                        public ::testing::WithParamInterface<RunnerInput> {};
+
+// Every run ends by itself within its time limit, and an input it cannot use is refused with
+// one line; `timeout` turns a run that does not end into status 124.
+TEST_P(RunnerInputTest, EndsWithTheRightStatusAndReason) {
+    std::ofstream(dir / "wait.txt") << "wait 1e9\n";
+    std::ofstream(dir / "taps.txt") << "tap 2147483647 every 0\n";
+    std::ofstream(dir / "huge.txt") << std::string((1 << 20) + 1, '#');
+    std::ofstream(dir / "plain.txt") << "wait 1\n";
+    fs::create_directories(dir / "folder");
+    std::string arguments = GetParam().arguments;
+    for (std::size_t at; (at = arguments.find("DIR")) != std::string::npos;) {
+        arguments.replace(at, 3, dir.string());
+    }
+    const std::string bin = std::getenv("BRAWN_BIN") ? std::getenv("BRAWN_BIN") : "brawn";
+    setenv("BRAWN_BIN", ("timeout 60 " + bin).c_str(), 1);
+    const Outcome run =
+        runBrawn("--headless --data-dir " + (dir / "data").string() + " " + arguments);
+    setenv("BRAWN_BIN", bin.c_str(), 1);
+    EXPECT_EQ(run.status, GetParam().status) << run.out;
+    if (!GetParam().says.empty()) {
+        EXPECT_NE(run.out.find(GetParam().says), std::string::npos) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RunnerInputTest,
+    ::testing::Values(
+        RunnerInput{"EndlessWait", "--seconds 2 --script DIR/wait.txt", 0, ""},
+        RunnerInput{"EndlessTaps", "--seconds 2 --script DIR/taps.txt", 0, ""},
+        RunnerInput{"EndlessTapsWithTheBot", "--seconds 2 --autoplay --script DIR/taps.txt", 0, ""},
+        RunnerInput{"LargerThanOneMiB", "--script DIR/huge.txt", 2, "larger than 1 MiB"},
+        RunnerInput{"ADeviceThatNeverEnds", "--script /dev/zero", 2, "larger than 1 MiB"},
+        RunnerInput{"ADirectory", "--script DIR/folder", 2, "is a directory"},
+        RunnerInput{"NoSuchFile", "--script DIR/missing.txt", 2, "cannot read the script"},
+        RunnerInput{"BelowAFile", "--script DIR/plain.txt/x", 2, "cannot read the script"},
+        RunnerInput{"TraceIntoAMissingFolder", "--seconds 1 --trace DIR/missing/trace.json", 1,
+                    "cannot write the trace"},
+        RunnerInput{"TraceOnAFullDisk", "--seconds 2 --trace /dev/full", 1,
+                    "the trace could not be written to '/dev/full': No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessRunnerTest, ATraceWhoseReaderWentAwayEndsTheRunWithAReason) {
+    const Outcome run = runBrawnIntoClosedPipe(
+        "--headless --seconds 5 --trace - --data-dir " + (dir / "data").string(), dir / "err");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("the trace could not be written to standard output"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(HeadlessRunnerTest, RunsAtTheFrameRateAskedFor) {
+    const std::string reload = script("wait 1.5\nreload\n");
+    for (const auto& [arguments, rate] : std::vector<std::pair<std::string, double>>{
+             {"--fps 30", 30}, {"", 60}, {"--fps 144", 144}, {"--frame-times 0.01,0.03", 50}}) {
+        const Outcome run = runBrawn("--headless --seconds 2 --trace - --script " + reload + " " +
+                                     arguments + " --data-dir " + (dir / "data").string());
+        ASSERT_EQ(run.status, 0) << run.out;
+        int loads = 0;
+        for (const auto& line : traceLines(run.out)) {
+            if (line["type"] == "load" && ++loads == 2) {
+                const double t = line["t"];
+                EXPECT_NEAR(t, 1.5, 0.07) << arguments;
+                EXPECT_NEAR(line["frame"].get<int>() / t, rate, rate * 0.03) << arguments;
+            }
+        }
+        EXPECT_EQ(loads, 2) << arguments;
+    }
 }
 
 TEST_F(HeadlessRunnerTest, TracesTheOpenedAreaWithFrameAndTime) {

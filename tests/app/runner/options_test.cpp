@@ -40,14 +40,37 @@ TEST_P(BadOptionsTest, GivesOneClearError) {
         << std::get<OptionsError>(parsed).message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadOptionsTest,
-                         ::testing::Values(BadArguments{{"--bogus"}, "unknown option '--bogus'"},
-                                           BadArguments{{"--seed"}, "--seed needs"},
-                                           BadArguments{{"--seed", "-3"}, "--seed needs"},
-                                           BadArguments{{"--seconds", "soon"}, "--seconds needs"},
-                                           BadArguments{{"--seconds", "-1"}, "--seconds needs"},
-                                           BadArguments{{"--data-dir"},
-                                                        "--data-dir needs a value"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOptionsTest,
+    ::testing::Values(
+        BadArguments{{"--bogus"}, "unknown option '--bogus'"},
+        BadArguments{{"--seed"}, "--seed needs"}, BadArguments{{"--seed", "-3"}, "--seed needs"},
+        BadArguments{{"--seconds", "soon"}, "--seconds needs"},
+        BadArguments{{"--seconds", "-1"}, "--seconds needs"},
+        BadArguments{{"--data-dir"}, "--data-dir needs a value"},
+        BadArguments{{"--fps", "0"}, "--fps needs"}, BadArguments{{"--fps", "1001"}, "--fps needs"},
+        BadArguments{{"--fps", "29.97"}, "--fps needs"},
+        BadArguments{{"--frame-times", ""}, "--frame-times"},
+        BadArguments{{"--frame-times", "0.01,,0.02"}, "--frame-times needs"},
+        BadArguments{{"--frame-times", "0.01,"}, "--frame-times needs"},
+        BadArguments{{"--frame-times", "0"}, "--frame-times needs"},
+        BadArguments{{"--frame-times", "2"}, "--frame-times needs"},
+        BadArguments{{"--fps", "30", "--frame-times", "0.1"}, "cannot be used together"}));
+
+TEST(FrameTimesTest, ARateIsSteadyAndAListIsPlayedInTurnOverAgain) {
+    auto times = [](std::vector<const char*> args, int count) {
+        FrameTimes frames = frameTimesOf(std::get<Options>(parse(std::move(args))));
+        std::vector<double> out;
+        for (int i = 0; i < count; ++i) {
+            out.push_back(frames.next());
+        }
+        return out;
+    };
+    EXPECT_EQ(times({}, 2), (std::vector<double>{1.0 / 60, 1.0 / 60}));
+    EXPECT_EQ(times({"--fps", "144"}, 2), (std::vector<double>{1.0 / 144, 1.0 / 144}));
+    EXPECT_EQ(times({"--frame-times", "0.008,0.033,0.016"}, 5),
+              (std::vector<double>{0.008, 0.033, 0.016, 0.008, 0.033}));
+}
 
 TEST(ScriptTest, ReadsEveryCommand) {
     auto parsed = parseScript("# a comment\n\nwait 1.5\ntap\ntap 10 every 0.2\nclick Fight\n"
@@ -74,6 +97,7 @@ TEST(ScriptTest, NamesTheLineThatCannotBeUnderstood) {
              {"tap 0\n", "script line 1"},
              {"wait 1\n\ntap 3 every\n", "script line 3"},
              {"draw\n", "script line 1"},
+             {std::string(maxScriptBytes + 1, '#'), "the script is larger than 1 MiB"},
              {"reload now\n", "script line 1"}}) {
         auto parsed = parseScript(text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << text;

@@ -20,6 +20,13 @@ namespace {
 
 const WebResult offline{false, 0, "could not resolve host"};
 const WebResult online{true, 204, {}};
+const char* const probeAddress = "https://probe.test/";
+
+EngineServices withProbe(const char* address) {
+    EngineServices services = EngineServices::recording();
+    services.settings.probeAddress = address;
+    return services;
+}
 
 // The dialog as the game builds it, alone in a scene, with the probes answered by the test.
 class CheckConnectionTest : public ::testing::Test {
@@ -44,7 +51,7 @@ protected:
     std::size_t requests() { return web().requested().size(); }
     bool dialogShown() { return check().NoInternetDialog->activeSelf(); }
 
-    test::EngineHarness harness;
+    test::EngineHarness harness{withProbe(probeAddress)};
     std::vector<std::string> probes;
 };
 
@@ -56,9 +63,19 @@ TEST_F(CheckConnectionTest, OnlineAtStartProbesOnceAndNeverShowsTheDialog) {
     }
     harness.run(20);
     EXPECT_EQ(requests(), 1u);
-    EXPECT_EQ(web().requested()[0], check().probeAddress);
+    EXPECT_EQ(web().requested()[0], probeAddress);
     EXPECT_EQ(probes, std::vector<std::string>{"ok"});
     EXPECT_EQ(check().calls, 0);
+}
+
+TEST(CheckConnectionSettingsTest, WithoutAProbeAddressNothingIsAskedAndTheGameCountsAsOnline) {
+    test::EngineHarness harness;
+    auto& web = dynamic_cast<ScriptedWebRequests&>(harness.engine().web());
+    web.setResult(offline);
+    harness.load([](Scene& scene) { content::buildConnectivityDialog(scene); });
+    harness.run(20);
+    EXPECT_TRUE(web.requested().empty());
+    EXPECT_FALSE(harness.scene().findFirst<CheckConnection>()->NoInternetDialog->activeSelf());
 }
 
 TEST_F(CheckConnectionTest, OfflineProbesThriceAtOnceThenEveryFiveSecondsUntilOnline) {

@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "platform/animation/animator.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/gesture/drawing_surface.h"
@@ -30,25 +33,50 @@ std::vector<GestureStroke> sketch(const GesturePattern& pattern, float noise, st
     return sketchGesture(pattern, {.center = {540, 960}, .size = 600, .noise = noise}, random);
 }
 
-TEST(TattooCatalogueTest, ACarefulTraceOfEveryTattooIsRecognisedAsItselfAndMostlyAccepted) {
+bool passes(const std::optional<GestureResult>& result) {
+    return result && math::roundToInt(result->score * 100.0f) >= 90;
+}
+
+TEST(TattooCatalogueTest, TracesOfEveryTattooAreRecognisedAsItselfAndAccepted) {
     const std::vector<GesturePattern> patterns = content::tattooPatterns();
     ASSERT_GE(patterns.size(), 6u);
     const GestureRecognizer recognizer(patterns);
-    constexpr int seeds = 40;
     for (const GesturePattern& pattern : patterns) {
-        SCOPED_TRACE(pattern.name);
         const auto exact = recognizer.recognize(sketch(pattern, 0.0f, 1));
         ASSERT_TRUE(exact);
         EXPECT_EQ(exact->name, pattern.name);
-        EXPECT_GE(exact->score, 0.95f);
-        int accepted = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            const auto careful = recognizer.recognize(sketch(pattern, 0.3f, seed));
-            ASSERT_TRUE(careful);
-            EXPECT_EQ(careful->name, pattern.name) << "seed " << seed;
-            accepted += careful->score >= 0.9f ? 1 : 0;
+        EXPECT_GE(exact->score, 0.99f);
+    }
+    constexpr int seeds = 40;
+    // A careful finger always passes; a hurried one nearly always.
+    for (const auto& [noise, least] : {std::pair{0.3f, seeds}, std::pair{1.0f, seeds * 9 / 10}}) {
+        for (const GesturePattern& pattern : patterns) {
+            SCOPED_TRACE(pattern.name + " at noise " + std::to_string(noise));
+            int accepted = 0;
+            for (int seed = 1; seed <= seeds; ++seed) {
+                const auto drawn = recognizer.recognize(sketch(pattern, noise, seed));
+                ASSERT_TRUE(drawn);
+                EXPECT_EQ(drawn->name, pattern.name) << "seed " << seed;
+                accepted += passes(drawn) ? 1 : 0;
+            }
+            EXPECT_GE(accepted, least);
         }
-        EXPECT_GE(accepted, seeds * 9 / 10);
+    }
+}
+
+TEST(TattooCatalogueTest, ACarefulTraceOfOneTattooNeverPassesForAnother) {
+    const std::vector<GesturePattern> patterns = content::tattooPatterns();
+    for (std::size_t drawn = 0; drawn < patterns.size(); ++drawn) {
+        // Even with its own pattern missing, so that another one is the nearest.
+        std::vector<GesturePattern> others = patterns;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(drawn));
+        const GestureRecognizer recognizer(others);
+        for (int seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(patterns[drawn].name + " seed " + std::to_string(seed));
+            const auto result = recognizer.recognize(sketch(patterns[drawn], 0.3f, seed));
+            ASSERT_TRUE(result);
+            EXPECT_FALSE(passes(result)) << "passes for " << result->name;
+        }
     }
 }
 
@@ -143,7 +171,7 @@ TEST_F(TattooJourneyTest, RefusedDrawingsShowTheirPercentageAndCanBeWipedForAnot
 
     game.click("ClearDrawing");
     EXPECT_TRUE(surface->strokes().empty());
-    trace("Star", 1.5f, 5); // a hurried scrawl of the right one
+    trace("Star", 5.0f, 5); // a wild scrawl of the right one
     ASSERT_EQ(result().rfind("Tattoo Matched: ", 0), 0u) << result();
     EXPECT_LT(std::stoi(result().substr(16)), 90);
     EXPECT_TRUE(shown("TattooRefused"));

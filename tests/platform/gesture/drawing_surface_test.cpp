@@ -73,7 +73,7 @@ TEST_F(DrawingSurfaceTest, TapGivesTheEmptyOutcome) {
 }
 
 TEST_F(DrawingSurfaceTest, BestScoreBelowTheAcceptanceThresholdGivesTheEmptyOutcome) {
-    surface->setAcceptanceThreshold(0.8f);
+    surface->setAcceptanceThreshold(0.9f);
     trace(test::scribble(random));
     trace(sketch(test::circlePattern()));
     ASSERT_EQ(outcomes.size(), 2u);

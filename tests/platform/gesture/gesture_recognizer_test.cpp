@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/gesture/gesture_recognizer.h"
 #include "platform/gesture/gesture_sketch.h"
@@ -60,18 +61,18 @@ TEST_P(GestureRecognizerRedrawTest, RecognisesEveryPatternRedrawnThisWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Redrawings, GestureRecognizerRedrawTest,
-    testing::Values(RedrawCase{"identical", [](Strokes s) { return s; }, 0.9999f},
-                    RedrawCase{"reversedDirection", reversedDirection, 0.99f},
-                    RedrawCase{"reversedStrokeOrder", reversedOrder, 0.97f},
-                    RedrawCase{"scaledAndMoved", scaledAndMoved, 0.999f},
-                    RedrawCase{"allAtOnce",
-                               [](Strokes s) {
-                                   return scaledAndMoved(reversedOrder(reversedDirection(s)));
-                               },
-                               0.97f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Redrawings, GestureRecognizerRedrawTest,
+                         testing::Values(RedrawCase{"identical", [](Strokes s) { return s; }, 1.0f},
+                                         RedrawCase{"reversedDirection", reversedDirection, 0.99f},
+                                         RedrawCase{"reversedStrokeOrder", reversedOrder, 0.97f},
+                                         RedrawCase{"scaledAndMoved", scaledAndMoved, 0.999f},
+                                         RedrawCase{"allAtOnce",
+                                                    [](Strokes s) {
+                                                        return scaledAndMoved(
+                                                            reversedOrder(reversedDirection(s)));
+                                                    },
+                                                    0.97f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GestureRecognizerTest, NoisyDrawingScoresHighestForItsOwnPattern) {
     const GestureRecognizer recognizer(test::shapePatterns());
@@ -101,15 +102,54 @@ TEST(GestureRecognizerTest, StretchingADrawingCountsAgainstIt) {
     EXPECT_LT(result->score, 0.8f);
 }
 
-TEST(GestureRecognizerTest, ScribbleScoresLowAgainstEveryPattern) {
+TEST(GestureRecognizerTest, ScribbleIsNeverAcceptedAsAnyPattern) {
     const GestureRecognizer recognizer(test::shapePatterns());
     Random random(5);
     for (int attempt = 0; attempt < 8; ++attempt) {
         SCOPED_TRACE(attempt);
         const auto result = recognizer.recognize(test::scribble(random));
         ASSERT_TRUE(result.has_value());
-        EXPECT_LT(result->score, 0.7f) << result->name;
+        EXPECT_LT(math::roundToInt(result->score * 100.0f), 90) << result->name;
     }
+}
+
+TEST(GestureRecognizerTest, ScoreFallsFromOneToZeroPassingNinetyAtTheLikenessDistance) {
+    const double likeness = GestureRecognizer::likenessDistance;
+    EXPECT_EQ(GestureRecognizer::scoreFor(0.0), 1.0f);
+    EXPECT_FLOAT_EQ(GestureRecognizer::scoreFor(likeness), 0.9f);
+    // The game rounds to whole percents: just past the distance still shows 90, further 89.
+    EXPECT_EQ(math::roundToInt(GestureRecognizer::scoreFor(likeness * 1.02) * 100.0f), 90);
+    EXPECT_EQ(math::roundToInt(GestureRecognizer::scoreFor(likeness * 1.03) * 100.0f), 89);
+    EXPECT_EQ(GestureRecognizer::scoreFor(likeness * 4.0), 0.0f);
+    float previous = 1.0f;
+    for (double d = 0.0; d < likeness * 4.0; d += likeness / 16.0) {
+        const float score = GestureRecognizer::scoreFor(d);
+        EXPECT_LE(score, previous) << d;
+        previous = score;
+    }
+}
+
+TEST(GestureRecognizerTest, DegenerateDrawingsGetADefinedScore) {
+    const GestureRecognizer recognizer(test::shapePatterns());
+    const std::vector<std::pair<const char*, Strokes>> drawings = {
+        {"a straight line", {{{10, 10}, {10, 200}}}},
+        {"a line drawn twice over", {{{10, 10}, {10, 200}, {10, 10}}}},
+        {"a short dash", {{{10, 10}, {10.5f, 10}}}},
+        {"two taps apart", {{{10, 10}}, {{50, 80}}}},
+        {"a line between empty strokes", {{}, {{10, 10}, {10, 200}}, {}}},
+    };
+    for (const auto& [name, strokes] : drawings) {
+        SCOPED_TRACE(name);
+        const auto result = recognizer.recognize(strokes);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_GE(result->score, 0.0f);
+        EXPECT_LE(result->score, 1.0f);
+        for (const float score : recognizer.scores(strokes)) {
+            EXPECT_TRUE(score >= 0.0f && score <= 1.0f) << score;
+        }
+    }
+    EXPECT_EQ(recognizer.recognize(drawings[0].second)->name, "line");
+    EXPECT_EQ(recognizer.recognize(drawings[4].second)->name, "line");
 }
 
 TEST(GestureRecognizerTest, NothingToCompareGivesNoResult) {

@@ -49,9 +49,14 @@ inline GesturePattern starPattern() {
     return {"star", {star}};
 }
 
+// One straight stroke: a box with no width.
+inline GesturePattern linePattern() {
+    return {"line", {{{0, 0}, {0, 3}}}};
+}
+
 inline std::vector<GesturePattern> shapePatterns() {
     return {circlePattern(), squarePattern(), trianglePattern(), zigzagPattern(),
-            crossPattern(),  checkPattern(),  starPattern()};
+            crossPattern(),  checkPattern(),  starPattern(),     linePattern()};
 }
 
 // A random line wandering over a box, like no shape at all.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/runner/autoplay.h"
+
+namespace brawn::app {
+
+// What a soak saw, interval by interval: the memory held, what the bot got done and every
+// distinct error, and the verdict on the whole run (flat memory, steady progress, no error).
+class SoakReport {
+public:
+    struct Interval {
+        double virtualHours = 0;
+        double realSeconds = 0;
+        double residentMiB = 0;
+        int level = 0;
+        // What the bot got done in this interval alone.
+        Autoplay::Progress done;
+        int errors = 0;
+    };
+
+    // Memory may grow by this much over the run after its first interval (allocator and
+    // sanitizer pools fill early) and still count as flat.
+    static constexpr double flatGrowthMiB = 16.0;
+
+    void addInterval(Interval interval) { intervals_.push_back(interval); }
+    // An error line; the first of each distinct text is shown at once.
+    void noteError(double virtualSeconds, const std::string& text, std::ostream& out);
+    void noteStuck(const std::string& why) { stuck_ = why; }
+
+    static void printHeader(std::ostream& out);
+    static void printInterval(const Interval& interval, std::ostream& out);
+    // The summary and the verdict; true when memory stayed flat, every interval made progress
+    // and nothing went wrong.
+    bool printSummary(std::ostream& out) const;
+
+private:
+    std::vector<Interval> intervals_;
+    std::map<std::string, int> errors_;
+    std::string stuck_;
+};
+
+} // namespace brawn::app
