@@ -1,5 +1,6 @@
 #include "app/soak/soak_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -45,13 +46,18 @@ bool SoakReport::printSummary(std::ostream& out) const {
     out << format("soak: %.1f virtual hours in %.0f real seconds (%.0fx real time)\n",
                   last.virtualHours, last.realSeconds,
                   last.virtualHours * 3600.0 / (last.realSeconds > 0 ? last.realSeconds : 1));
-    const double growth = last.residentMiB - first.residentMiB;
-    out << format("memory: %.1f MiB at hour %.1f, %.1f MiB at hour %.1f, %.1f MiB at hour %.1f "
-                  "(%+.1f MiB after the first interval)\n",
+    double peak = 0;
+    for (const Interval& i : intervals_) {
+        peak = std::max(peak, i.residentMiB);
+    }
+    const double growth = last.residentMiB - middle.residentMiB;
+    out << format("memory: %.1f MiB at hour %.1f, %.1f MiB at hour %.1f, %.1f MiB at hour %.1f, "
+                  "peak %.1f MiB (%+.1f MiB over the second half)\n",
                   first.residentMiB, first.virtualHours, middle.residentMiB, middle.virtualHours,
-                  last.residentMiB, last.virtualHours, growth);
+                  last.residentMiB, last.virtualHours, peak, growth);
     if (growth > flatGrowthMiB) {
-        out << format("FAULT: memory grew by more than %.0f MiB\n", flatGrowthMiB);
+        out << format("FAULT: memory grew by more than %.0f MiB over the second half\n",
+                      flatGrowthMiB);
         sound = false;
     }
     Autoplay::Progress total;

@@ -23,8 +23,9 @@ public:
         int errors = 0;
     };
 
-    // Memory may grow by this much over the run after its first interval (allocator and
-    // sanitizer pools fill early) and still count as flat.
+    // Memory may grow by this much over the second half of the run and still count as flat:
+    // allocator and sanitizer pools fill in the first hours and then wander by a few MiB, while
+    // a leak of the frame loop grows by hundreds.
     static constexpr double flatGrowthMiB = 16.0;
 
     void addInterval(Interval interval) { intervals_.push_back(interval); }

@@ -32,7 +32,6 @@ constexpr int canvasPixels = 128;
 
 // The camera stands behind the player's right shoulder and looks across the pair, so both
 // fighters, the girl at the ringside and the crowd share the tall screen.
-constexpr Vec3 cameraInLevel{6.62f, 5.26f, -6.29f};
 constexpr Vec3 cameraLooksAtInLevel{0, 1.35f, 0.1f};
 
 std::shared_ptr<Texture> canvasTexture(const ArenaLook& look) {
@@ -138,7 +137,7 @@ void buildLights(Scene& scene, SceneObject& level, const ArenaLook& look) {
     area.sunIntensity = look.sunIntensity;
     area.sunDegrees = look.sunDegrees;
     area.placesCamera = true;
-    area.cameraAt = level.transform().transformPoint(cameraInLevel);
+    area.cameraAt = level.transform().transformPoint(arenaCameraInLevel);
     area.cameraLooksAt = level.transform().transformPoint(cameraLooksAtInLevel);
 }
 

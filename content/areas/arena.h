@@ -43,6 +43,9 @@ struct ArenaLook {
 
 const ArenaLook& arenaLook(int levelIndex);
 
+// Where the main camera stands in a fight level, in the level's space.
+inline constexpr Vec3 arenaCameraInLevel{6.62f, 5.26f, -6.29f};
+
 // The arena around a fight level's origin: the ring whose canvas is the level's floor at
 // y = 0, the place around it, its lights, and the look that puts its sky, ambient light and
 // camera on the scene when the level opens.

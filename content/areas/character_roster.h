@@ -20,11 +20,11 @@ struct CharacterPanel {
     std::vector<int> prices;
 };
 
-// The roster of the training area: the training fighter's own body becomes character 0, the
-// boy, and two more characters of other builds and colours stand in the same place under
-// `fighter`, posed by the same animation; the roster component that shows the current one;
-// and the character panel on the training screen ("Character0" to "Character2"), with its
-// confirmation ("CharacterYes", "CharacterNo") before a character is bought.
+// The roster of the training area: every character's figure under `fighter`, each with a
+// punching right fist, posed by the training animation; the roster component that shows the
+// current one; and the character panel on the training screen ("Character0" to
+// "Character2"), with its confirmation ("CharacterYes", "CharacterNo") before a character is
+// bought.
 CharacterPanel buildCharacterRoster(Scene& scene, SceneObject& area, SceneObject& fighter);
 
 } // namespace brawn::content

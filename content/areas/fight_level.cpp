@@ -6,6 +6,7 @@
 #include "content/areas/arena.h"
 #include "content/areas/fighters.h"
 #include "content/areas/ringside.h"
+#include "content/areas/roster_models.h"
 #include "content/kit/character_model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
@@ -45,7 +46,6 @@ constexpr float barCyclesPerSecond = 60;
 
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
-constexpr Color tiredTint{1.0f, 0.45f, 0.4f, 1};
 constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The fighters stand where the win and loss bursts go off.
@@ -203,7 +203,10 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
         .object()
         .addComponent<BotLevel>();
 
-    FighterBody body = buildPlayerFighter(scene, level, fighterSpot);
+    SceneObject& root = scene.createObject("Fighter", &level);
+    root.transform().setLocalPosition(fighterSpot);
+    const RosterStyle style{.scale = arenaScale, .poses = fighterController(false)};
+    const std::vector<RosterModel> models = buildRosterModels(scene, root, style);
     SceneObject& hud = scene.createObject("FightHud", &level);
     hud.addComponent<Canvas>().sortingOrder = 1;
     const FighterBars bars = buildBars(scene, hud);
@@ -211,24 +214,23 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
         .object()
         .addComponent<PlayerLevelTxt>();
 
-    PlayerScript& fighter = body.root.addComponent<PlayerScript>();
+    PlayerScript& fighter = root.addComponent<PlayerScript>();
     fighter.pointIncAmount = pointPerTap;
     fighter.timeToRefill = refillDelay;
     fighter.refillSpeed = barCyclesPerSecond;
     fighter.powerBarColor1 = powerLow;
     fighter.powerBarColor2 = powerHigh;
-    fighter.isPlayerBoy = true;
     fighter.BarBg = bars.root;
     fighter.staminaBar = bars.stamina;
     fighter.followStaminaBar = bars.followStamina;
-    fighter.colorTiered = tiredTint;
-    fighter.boyforMat = body.body;
-    fighter.sweatingPart = body.sweat;
     fighter.cloudBlastPart = cloudBlast;
-    fighter.playerAnim = {opponentAnim, body.animator};
-    body.root.addComponent<PlayerAnimation>().playerAnim = buildPushMarker(scene, level);
+    // The last slot is the current character's, which the roster puts in.
+    fighter.playerAnim = {opponentAnim, models[0].animator};
+    root.addComponent<PlayerAnimation>().playerAnim = buildPushMarker(scene, level);
+    buildRoster(scene, level, models, &fighter,
+                level.transform().transformPoint(arenaCameraInLevel), style);
 
-    buildRingside(scene, level, index, fighter);
+    buildRingside(scene, level, index, fighter, models);
     return level;
 }
 

@@ -6,14 +6,10 @@
 
 #include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
-#include "content/kit/sweat.h"
-#include "game/fight/blend_shape_set.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
-#include "platform/render/particle_effect.h"
-#include "platform/render/skinned_mesh_renderer.h"
 
 namespace brawn::content {
 
@@ -132,17 +128,6 @@ std::shared_ptr<const AnimatorController> fighterController(bool opponent) {
         .anyStateTransition("Lose")
         .when("result", Condition::Equals, lost)
         .build();
-}
-
-FighterBody buildPlayerFighter(Scene& scene, SceneObject& parent, Vec3 position) {
-    SceneObject& root = scene.createObject("Fighter", &parent);
-    root.transform().setLocalPosition(position);
-    CharacterLook look;
-    look.scale = arenaScale;
-    const CharacterModel model = buildCharacter(scene, root, look);
-    root.addComponent<BlendShapeSet>().blendShapes = {Ref<SkinnedMeshRenderer>(model.torso)};
-    Animator& animator = root.addComponent<Animator>(fighterController(false));
-    return {root, animator, model.tintedBodies(), makeSweat(scene, model.head)};
 }
 
 Animator& buildOpponentFighter(Scene& scene, SceneObject& parent, Vec3 position, float yaw,

@@ -110,30 +110,35 @@ void wearSash(Scene& scene, SceneObject& root, SceneObject& hips,
 
 } // namespace
 
-OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter) {
-    SceneObject& root = fighter.object();
-    OverPowerEffect& effect = root.addComponent<OverPowerEffect>();
-    SceneObject& hips = boneOf(root, "Hips");
-
-    const auto glowMaterial = flatMaterial("OverPowerGlow", glowColor);
-    effect.overPowerMaterials.push_back(glow(scene, "OverPowerGlowTorso", hips, {0, 0.55f, 0},
-                                             Shape::Sphere, {1.5f, 1.35f, 0.9f}, glowMaterial));
-    for (const char* side : {"L", "R"}) {
-        effect.overPowerMaterials.push_back(glow(scene, std::string("OverPowerGlowArm") + side,
-                                                 boneOf(root, std::string("Shoulder") + side),
-                                                 {0, -0.28f, 0}, Shape::Sphere,
-                                                 {0.55f, 0.9f, 0.55f}, glowMaterial));
-    }
-
+OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter,
+                                    const std::vector<RosterModel>& models) {
+    OverPowerEffect& effect = fighter.object().addComponent<OverPowerEffect>();
     const Color flatNormal{0.5f, 0.5f, 1.0f, 1};
     effect.normalShirt = stripes("ShirtPlain", {0.12f, 0.14f, 0.3f, 1}, {0.2f, 0.24f, 0.45f, 1});
     effect.normalShirtNor = stripes("ShirtPlainNormal", flatNormal, flatNormal);
     effect.powerShirt = stripes("ShirtPower", {1.0f, 0.45f, 0.05f, 1}, {1.0f, 0.85f, 0.2f, 1});
     effect.powerShirtNor = stripes("ShirtPowerNormal", flatNormal, {0.62f, 0.5f, 0.9f, 1});
     effect.shirtMat = std::make_shared<Material>("FighterShirt");
-    wearSash(scene, root, hips, effect.shirtMat);
 
-    effect.overPowerPart = sparks(scene, hips);
+    const auto glowMaterial = flatMaterial("OverPowerGlow", glowColor);
+    // The hidden characters' looks swell with the shown one's and stay out of sight.
+    for (const RosterModel& model : models) {
+        SceneObject& root = model.root;
+        SceneObject& hips = boneOf(root, "Hips");
+        effect.overPowerMaterials.push_back(glow(scene, "OverPowerGlowTorso", hips, {0, 0.55f, 0},
+                                                 Shape::Sphere, {1.5f, 1.35f, 0.9f}, glowMaterial));
+        for (const char* side : {"L", "R"}) {
+            effect.overPowerMaterials.push_back(glow(scene, std::string("OverPowerGlowArm") + side,
+                                                     boneOf(root, std::string("Shoulder") + side),
+                                                     {0, -0.28f, 0}, Shape::Sphere,
+                                                     {0.55f, 0.9f, 0.55f}, glowMaterial));
+        }
+        wearSash(scene, root, hips, effect.shirtMat);
+    }
+    // Over the fighter's chest, whichever character it shows.
+    SceneObject& sparksAt = scene.createObject("OverPowerSparks", &fighter.object());
+    sparksAt.transform().setLocalPosition({0, 1.3f, 0});
+    effect.overPowerPart = sparks(scene, sparksAt);
     return effect;
 }
 

@@ -248,13 +248,14 @@ void buildEmojiBurst(Scene& scene, SceneObject& level) {
 
 } // namespace
 
-void buildRingside(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter) {
+void buildRingside(Scene& scene, SceneObject& level, int levelIndex, PlayerScript& fighter,
+                   const std::vector<RosterModel>& models) {
     buildGirl(scene, level, fighter);
     buildCrowd(scene, level, levelIndex);
     buildFollowers(scene, level);
     buildEmojiBurst(scene, level);
     // The level hands its fighter over here, so its over-power look is put on with the rest.
-    buildOverPowerLook(scene, fighter);
+    buildOverPowerLook(scene, fighter, models);
 }
 
 } // namespace brawn::content

@@ -2,8 +2,10 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "content/areas/areas.h"
+#include "content/areas/roster_models.h"
 #include "content/areas/tattoo_catalogue.h"
 #include "content/kit/area_look.h"
 #include "content/kit/character_model.h"
@@ -71,7 +73,7 @@ std::shared_ptr<const AnimatorController> showOffController() {
                        math::fromEuler({0, 0, side * (165 + side * wave)}) * -math::up,
                        math::forward, 20);
             }
-            pose.setPosition("Body", {0, 0.06f * std::abs(std::sin(pose.seconds() * 9.0f)), 0});
+            pose.setPosition("Pelvis", {0, 0.06f * std::abs(std::sin(pose.seconds() * 9.0f)), 0});
         });
     b.anyStateTransition("Flex").when("player", Condition::Equals, 8);
     b.anyStateTransition("Cheer").when("player", Condition::Equals, 9);
@@ -79,11 +81,13 @@ std::shared_ptr<const AnimatorController> showOffController() {
 }
 
 // The latest tattoo on the side of the fighter that faced the camera while it was inked, on a
-// patch of skin laid over the chest (or back) at the fighter's stored muscle size.
+// patch of skin laid over the chest (or back) at the character's stored muscle size; the
+// patch hangs from the torso, so it moves with it.
 class WearLatestTattoo : public Component {
 public:
     Ref<SceneObject> patch;
     Ref<SkinnedMeshRenderer> torso;
+    Color skin{};
 
 protected:
     void onCreated() override {
@@ -98,24 +102,28 @@ protected:
         MeshRenderer& renderer = *patch->getComponent<MeshRenderer>();
         renderer.setMesh(skinPatch(*torso->mesh(), torso->blendShapeWeights(), intoPatch,
                                    {tattooAreaCentre, tattooAreaSize, showsBack}));
-        renderer.material()->setMainTexture(tattooSkin(design));
+        renderer.material()->setMainTexture(tattooSkin(design, skin));
     }
 };
 
-// The fighter on the show-off stage, hidden until the mode camera brings it out.
-SceneObject& buildShowOffFighter(Scene& scene, SceneObject& area) {
-    SceneObject& fighter = scene.createObject("TattooFighter", &area, false);
+// The fighter on the show-off stage: every character's figure, each wearing the latest tattoo;
+// the roster shows the current one.
+std::vector<RosterModel> buildShowOffFighter(Scene& scene, SceneObject& area) {
+    SceneObject& fighter = scene.createObject("TattooFighter", &area);
     fighter.transform().setLocalPosition(showOffAt);
-    SceneObject& body = scene.createObject("Body", &fighter);
-    const CharacterModel model = buildCharacter(scene, body, CharacterLook{});
-    SceneObject& patch = scene.createObject("TattooSkin", &body);
-    patch.addComponent<MeshRenderer>(unitMesh(Shape::Quad),
-                                     flatMaterial("TattooSkin", Color::white()));
-    WearLatestTattoo& wear = fighter.addComponent<WearLatestTattoo>();
-    wear.patch = patch;
-    wear.torso = model.torso;
-    fighter.addComponent<Animator>(showOffController());
-    return fighter;
+    std::vector<RosterModel> models =
+        buildRosterModels(scene, fighter, RosterStyle{.poses = showOffController()});
+    for (std::size_t n = 0; n < models.size(); ++n) {
+        const RosterModel& model = models[n];
+        SceneObject& patch = scene.createObject("TattooSkin", &model.body.torso.object());
+        patch.addComponent<MeshRenderer>(unitMesh(Shape::Quad),
+                                         flatMaterial("TattooSkin", Color::white()));
+        WearLatestTattoo& wear = model.root.addComponent<WearLatestTattoo>();
+        wear.patch = patch;
+        wear.torso = model.body.torso;
+        wear.skin = rosterCharacters().at(n).look.skin;
+    }
+    return models;
 }
 
 // A studio for the show-off: a dark floor, red curtains with a golden ring lit behind the
@@ -189,14 +197,15 @@ SceneObject& buildTattooArea(Scene& scene) {
     SceneObject& area = scene.createObject("TattooArea", nullptr, false);
     buildStudio(scene, area);
     buildStage(scene, area);
-    SceneObject& fighter = buildShowOffFighter(scene, area);
+    const std::vector<RosterModel> models = buildShowOffFighter(scene, area);
 
     SceneObject& rig = scene.createObject("TattooCameraSystem", &area);
     CameraSystem& cam = rig.addComponent<CameraSystem>();
     cam.isTatooLvl = true;
     cam.mainCamera = scene.findAny("Main Camera")->transform();
-    cam.player = fighter.transform();
-    cam.playerTrainAnim = fighter.getComponent<Animator>();
+    // The roster, made after the mode camera so that it finds it, gives the camera the shown
+    // character to pose.
+    buildRoster(scene, area, models, nullptr, showOffCameraAt, RosterStyle{});
     return area;
 }
 

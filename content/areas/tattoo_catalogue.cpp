@@ -15,7 +15,6 @@ namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int pictureSize = 128;
 constexpr int skinSize = 128;
-constexpr Color skinColor{0.93f, 0.72f, 0.56f, 1};
 
 GestureStroke arc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees, int steps) {
     GestureStroke line;
@@ -171,8 +170,8 @@ std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design) {
     return std::make_shared<Sprite>("TattooDots" + design.name, texture);
 }
 
-std::shared_ptr<Texture> tattooSkin(const TattooDesign& design) {
-    auto texture = blank("Skin" + design.name, skinSize, skinColor);
+std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin) {
+    auto texture = blank("Skin" + design.name, skinSize, skin);
     // On the chest: the upper middle of the skin.
     drawLines(*texture, fitted(design, Vec2(skinSize * 0.3f, skinSize * 0.45f), skinSize * 0.4f),
               2.0f, design.ink);

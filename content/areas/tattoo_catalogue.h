@@ -27,11 +27,11 @@ const std::vector<TattooDesign>& tattooDesigns();
 // The reference patterns of the recognizer, entry i for tattoo i.
 std::vector<GesturePattern> tattooPatterns();
 
-// The finished picture of a tattoo, its dotted outline to trace, and the fighter's skin with
+// The finished picture of a tattoo, its dotted outline to trace, and a patch of `skin` with
 // the tattoo inked on it; each drawn afresh into a texture.
 std::shared_ptr<Sprite> tattooPicture(const TattooDesign& design);
 std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design);
-std::shared_ptr<Texture> tattooSkin(const TattooDesign& design);
+std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin);
 
 // The catalogue entry a stored visit count last set up: the count less one, or the first
 // tattoo once the catalogue is used up (and before any visit).

@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/character_model.h"
 #include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
-#include "content/kit/sweat.h"
 #include "content/kit/ui_kit.h"
 #include "game/fight/player_script.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
-#include "platform/physics/sphere_collider.h"
-#include "platform/render/material.h"
-#include "platform/render/particle_effect.h"
 #include "platform/ui/image.h"
 
 namespace brawn::content {
@@ -136,7 +131,9 @@ void sitPose(PoseContext& pose) {
     bendArm(pose, "L", {-0.3f, -0.8f, 0.5f}, math::forward, 30);
 }
 
-std::shared_ptr<const AnimatorController> fighterController() {
+} // namespace
+
+std::shared_ptr<const AnimatorController> trainingFighterController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         AnimatorControllerBuilder b("TrainingFighter");
         b.floatParameter("point", 0.5f).intParameter("result").intParameter("player");
@@ -160,6 +157,8 @@ std::shared_ptr<const AnimatorController> fighterController() {
     }();
     return controller;
 }
+
+namespace {
 
 // The stamina bar (with its trailing bar behind it) near the top of the screen.
 void makeBars(Scene& scene, SceneObject& area, PlayerScript& fighter) {
@@ -191,24 +190,10 @@ SceneObject& buildTrainingFighter(Scene& scene, SceneObject& area) {
     SceneObject& fighter = scene.createObject("TrainingFighter", &area);
     fighter.transform().setLocalPosition({trainingFighterX, 0, 0});
     fighter.transform().setLocalEulerAngles({0, 90, 0});
-    const CharacterModel model =
-        buildCharacter(scene, fighter, CharacterLook{}, FistMount::AimBone);
-
-    // The punching volume has an object of its own, so nothing that looks for the renderers
-    // behind colliders takes the glove for an obstacle.
-    SceneObject& hit = scene.createObject("FistHit", &model.fistR);
-    hit.setTag("punch");
-    hit.addComponent<SphereCollider>(0.5f).setTrigger(true);
-
-    Animator& animator = fighter.addComponent<Animator>(fighterController());
     PlayerScript& player = fighter.addComponent<PlayerScript>();
     player.isTranning = true;
-    player.isPlayerBoy = true;
     player.powerBarColor1 = Color{1, 0.8f, 0.2f, 1};
     player.powerBarColor2 = Color{1, 0.3f, 0.1f, 1};
-    player.boyforMat = model.tintedBodies();
-    player.sweatingPart = makeSweat(scene, model.head);
-    player.playerAnim = {animator};
     makeBars(scene, area, player);
     return fighter;
 }

@@ -13,16 +13,17 @@ class SkinnedMeshRenderer;
 
 namespace brawn::content {
 
-// Keeps a character's skin parts in step with its torso, the one body the game works on: the
-// muscle size (blend shape 0) the upgrades give it and the tint (tired, back to normal) the
-// fight puts on its material. Runs after the frame's updates, so the parts show this frame's
-// values.
+// Keeps a character's other parts in step with its torso, the one body the game works on: the
+// muscle size (blend shape 0) the upgrades give it reaches every part that bulks, and the tint
+// (tired, back to normal) the fight puts on its material reaches the rest of the skin. Runs
+// after the frame's updates, so the parts show this frame's values.
 class BodyFollower final : public Component {
 public:
     Ref<SkinnedMeshRenderer> torso;
     // Parts whose blend shape 0 follows the torso's.
     std::vector<Ref<SkinnedMeshRenderer>> muscles;
-    // The material every other part shares; it takes the torso material's colour.
+    // The material the other skin parts share; it takes the torso material's colour, so the
+    // tint reaches the skin and nothing else.
     std::shared_ptr<Material> skin;
 
 protected:

@@ -338,11 +338,11 @@ void beard(MeshBuilder& b) {
     b.shape(Shape::Pebble, placed({0, -0.075f, 0.21f}, {0.15f, 0.04f, 0.05f}));
 }
 
-// Each mesh gathers the parts that one bone carries, coloured from the character's palette.
+// Each mesh gathers the parts that one bone carries, skin and kit apart; the kit is coloured
+// from the character's palette.
 BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     const Build k{look.bulk, look.height};
     Swatches paint(look.name + "Palette");
-    const Vec2 skin = paint.of(look.skin);
     BodyMeshes m;
 
     MeshBuilder body;
@@ -356,9 +356,11 @@ BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     waistband(pants, k);
     m.trunks = pants.build(look.name + "Trunks");
 
+    MeshBuilder skull;
+    head(skull);
+    m.head = skull.build(look.name + "Head");
+
     MeshBuilder face;
-    face.paint(skin);
-    head(face);
     face.paint(paint.of(palette::eyeWhite));
     eyeWhites(face);
     face.paint(paint.of(palette::ink));
@@ -368,12 +370,15 @@ BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     if (look.beard) {
         beard(face);
     }
-    m.head = face.build(look.name + "Head");
+    m.face = face.build(look.name + "Face");
 
     MeshBuilder upper;
-    upper.paint(skin);
     upperArm(upper, k, rig.upperArm);
     m.upperArm = upper.build(look.name + "UpperArm");
+
+    MeshBuilder lower;
+    forearm(lower, k, rig.forearm - wristToFist);
+    m.lowerArm = lower.build(look.name + "LowerArm");
 
     MeshBuilder fist;
     fist.paint(paint.of(look.gloves));
@@ -382,35 +387,28 @@ BodyMeshes build(const CharacterLook& look, const CharacterRig& rig) {
     cuff(fist);
     m.glove = fist.build(look.name + "Glove");
 
-    MeshBuilder lower;
-    lower.paint(skin);
-    forearm(lower, k, rig.forearm - wristToFist);
-    m.lowerArm = lower.build(look.name + "LowerArm");
-    lower.place(glm::translate(Mat4(1), {0, -rig.forearm, 0}));
-    lower.paint(paint.of(look.gloves));
-    glove(lower);
-    lower.paint(paint.of(look.trim));
-    cuff(lower);
-    m.gloved = lower.build(look.name + "GlovedArm");
-
     MeshBuilder leg;
-    leg.paint(skin);
     thigh(leg, k, rig.thigh);
-    leg.paint(paint.of(look.trunks));
-    trunkLeg(leg, k);
     m.thigh = leg.build(look.name + "Thigh");
 
+    MeshBuilder trunkLegs;
+    trunkLegs.paint(paint.of(look.trunks));
+    trunkLeg(trunkLegs, k);
+    m.trunkLeg = trunkLegs.build(look.name + "TrunkLeg");
+
     MeshBuilder calf;
-    calf.paint(skin);
     shin(calf, k, rig.shin);
-    calf.place(glm::translate(Mat4(1), {0, -rig.shin, 0}));
-    calf.paint(paint.of(look.shoes));
-    shoe(calf, k);
     m.shin = calf.build(look.name + "Shin");
+
+    MeshBuilder boot;
+    boot.place(glm::translate(Mat4(1), {0, -rig.shin, 0}));
+    boot.paint(paint.of(look.shoes));
+    shoe(boot, k);
+    m.shoe = boot.build(look.name + "Shoe");
 
     for (auto [right, left] :
          {std::pair{&m.upperArm, &m.upperArmLeft}, std::pair{&m.lowerArm, &m.lowerArmLeft},
-          std::pair{&m.gloved, &m.glovedLeft}, std::pair{&m.glove, &m.gloveLeft}}) {
+          std::pair{&m.glove, &m.gloveLeft}}) {
         *left = mirrored(**right, (*right)->name() + "L");
     }
     m.palette = paint.material()->mainTexture();

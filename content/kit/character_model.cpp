@@ -52,7 +52,8 @@ public:
         trunks.setSharedMaterials({body_, skin_});
         SceneObject& neck = bone("Neck", hips, {0, neckHeight * look_.height, 0});
         SceneObject& head = bone("Head", neck, headOnNeck);
-        part("Face", head, meshes_.head).transform().setLocalScale(Vec3(headScale));
+        skinPart("Skull", head, meshes_.head).transform().setLocalScale(Vec3(headScale));
+        part("Face", head, meshes_.face).transform().setLocalScale(Vec3(headScale));
         SceneObject& fistL = arm(hips, "L", -1);
         SceneObject& fistR = arm(hips, "R", 1);
         leg(pelvis, "L", -1);
@@ -62,7 +63,7 @@ public:
         BodyFollower& follower = root.addComponent<BodyFollower>();
         follower.torso = torso;
         follower.muscles = muscles_;
-        follower.skin = body_;
+        follower.skin = skin_;
         return {root, hips, neck, head, fistL, fistR, torso, trunks, rig_};
     }
 
@@ -79,9 +80,18 @@ private:
         return o;
     }
 
-    void muscle(const std::string& name, SceneObject& parent, std::shared_ptr<Mesh> mesh) {
+    SceneObject& skinPart(const std::string& name, SceneObject& parent,
+                          std::shared_ptr<Mesh> mesh) {
+        SceneObject& o = scene_.createObject(name, &parent);
+        o.addComponent<MeshRenderer>(std::move(mesh), skin_);
+        return o;
+    }
+
+    // A part that bulks with the torso, in the skin or in the kit.
+    void muscle(const std::string& name, SceneObject& parent, std::shared_ptr<Mesh> mesh,
+                const std::shared_ptr<Material>& material) {
         muscles_.emplace_back(scene_.createObject(name, &parent)
-                                  .addComponent<SkinnedMeshRenderer>(std::move(mesh), body_));
+                                  .addComponent<SkinnedMeshRenderer>(std::move(mesh), material));
     }
 
     static const std::shared_ptr<Mesh>& sided(const std::shared_ptr<Mesh>& right,
@@ -92,29 +102,32 @@ private:
     // Returns the fist.
     SceneObject& arm(SceneObject& hips, const std::string& side, float x) {
         SceneObject& shoulder = bone("Shoulder" + side, hips, rig_.shoulder * Vec3(x, 1, 1));
-        muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, meshes_.upperArmLeft, x));
+        muscle("UpperArm" + side, shoulder, sided(meshes_.upperArm, meshes_.upperArmLeft, x),
+               skin_);
         SceneObject& elbow = bone("Elbow" + side, shoulder, {0, -rig_.upperArm, 0});
+        muscle("LowerArm" + side, elbow, sided(meshes_.lowerArm, meshes_.lowerArmLeft, x), skin_);
+        const std::shared_ptr<Mesh>& glove = sided(meshes_.glove, meshes_.gloveLeft, x);
         if (fists_ == FistMount::Forearm) {
-            muscle("LowerArm" + side, elbow, sided(meshes_.gloved, meshes_.glovedLeft, x));
-            return bone("Fist" + side, elbow, {0, -rig_.forearm, 0});
+            SceneObject& fist = bone("Fist" + side, elbow, {0, -rig_.forearm, 0});
+            part("Glove" + side, fist, glove);
+            return fist;
         }
-        muscle("LowerArm" + side, elbow, sided(meshes_.lowerArm, meshes_.lowerArmLeft, x));
         // At rest the aim bone points the fist down the hanging arm.
         SceneObject& aim = bone("Arm" + side, hips, rig_.shoulder * Vec3(x, 1, 1));
         aim.transform().setLocalEulerAngles({90, 0, 0});
         SceneObject& fist = bone("Fist" + side, aim, {0, 0, rig_.upperArm + rig_.forearm});
         // The glove's knuckles, along -y on a forearm, turn to the aim bone's +z.
-        part("Glove" + side, fist, sided(meshes_.glove, meshes_.gloveLeft, x))
-            .transform()
-            .setLocalEulerAngles({-90, 0, 0});
+        part("Glove" + side, fist, glove).transform().setLocalEulerAngles({-90, 0, 0});
         return fist;
     }
 
     void leg(SceneObject& pelvis, const std::string& side, float x) {
         SceneObject& hip = bone("Leg" + side, pelvis, rig_.hipJoint * Vec3(x, 1, 1));
-        muscle("Thigh" + side, hip, meshes_.thigh);
+        muscle("Thigh" + side, hip, meshes_.thigh, skin_);
+        muscle("TrunkLeg" + side, hip, meshes_.trunkLeg, body_);
         SceneObject& knee = bone("Knee" + side, hip, {0, -rig_.thigh, 0});
-        part("Shin" + side, knee, meshes_.shin);
+        skinPart("Shin" + side, knee, meshes_.shin);
+        part("Shoe" + side, knee, meshes_.shoe);
     }
 
     Scene& scene_;
@@ -122,7 +135,8 @@ private:
     FistMount fists_;
     CharacterRig rig_;
     const BodyMeshes& meshes_;
-    // The torso's own skin, and the palette every other part is painted from.
+    // The skin every skin part shows (the torso takes its own copy when it is tinted), and the
+    // palette the kit, hair and eyes are painted from.
     std::shared_ptr<Material> skin_;
     std::shared_ptr<Material> body_;
     std::vector<Ref<SkinnedMeshRenderer>> muscles_;

@@ -64,13 +64,15 @@ CharacterRig characterRig(const CharacterLook& look);
 // root > "Rig" (the scale) > "Pelvis" (at the floor: poses move the whole figure with it) >
 // "Hips" (turns the upper body) > torso, trunks, "Neck" > "Head", and "ShoulderL"/"R" > upper
 // arm, "ElbowL"/"R" > forearm and glove, "FistL"/"R" (the fist's centre); and from the pelvis
-// "LegL"/"R" > thigh, "KneeL"/"R" > shin and boot. Arms and legs hang along -y at rest; elbows
-// and knees bend about their x axis. Every part but the torso is painted from the character's
-// palette, one mesh per bone.
+// "LegL"/"R" > thigh and the trunks' leg, "KneeL"/"R" > shin and boot. Arms and legs hang along
+// -y at rest; elbows and knees bend about their x axis. The skin parts (torso, skull, arms,
+// thighs, shins) show the skin's plain material; the kit, hair and eyes are painted from the
+// character's palette.
 //
 // The torso alone carries what the game changes on a body: its blend shape 0 "Muscles" (0 to
 // 100 bulks chest, shoulders and arms) and its material's tint. A follower on the root passes
-// both on to every other part each frame.
+// the muscles on to every part that bulks and the tint on to the other skin parts, each frame;
+// the kit keeps its colours.
 struct CharacterModel {
     SceneObject& root;
     SceneObject& hips;

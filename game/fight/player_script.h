@@ -106,6 +106,9 @@ public:
     // Takes the upgrade values again from UiManager and redraws the bars.
     void UpdateAmount();
     void BitSlap() {}
+    // Collects the tinted materials from `boyforMat` again; the roster calls it when it hands
+    // the fighter another character's body.
+    void SetMaterials();
 
 protected:
     void onFirstFrame() override;
@@ -141,7 +144,6 @@ private:
     Sequence Lossing();
     Sequence result(int resultValue, Vec3 cloudAt, bool won);
     Sequence setMaterial();
-    void SetMaterials();
 };
 
 } // namespace brawn

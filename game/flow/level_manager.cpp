@@ -9,6 +9,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/screens/home_canvas.h"
 #include "game/services/audio_manager.h"
+#include "game/upgrades/change_player_data.h"
 #include "platform/core/program_statics.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
@@ -99,7 +100,12 @@ void LevelManager::openArea(SceneObject& area, const std::string& name) {
     }
     area.setName(name);
     if (Trace::enabled()) {
-        Trace::emit("load", {{"area", name}});
+        nlohmann::json fields{{"area", name}};
+        // The roster has shown its character as the area opened.
+        if (const ChangePlayerData* roster = area.getComponentInChildren<ChangePlayerData>()) {
+            fields["character"] = roster->shownModel().name();
+        }
+        Trace::emit("load", std::move(fields));
     }
 }
 

@@ -9,8 +9,10 @@
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "game/upgrades/upgrade_system.h"
+#include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -18,6 +20,8 @@ namespace brawn {
 
 namespace {
 constexpr float unlockCoinSeconds = 0.1f;
+// The training pose (guard, punch, tired) a switch carries over to the new character.
+constexpr const char* poseParameter = "player";
 
 UpgradeSystem* upgradeSystem() {
     return LevelManager::Instance ? LevelManager::Instance->getComponent<UpgradeSystem>() : nullptr;
@@ -35,9 +39,14 @@ void ChangePlayerData::onCreated() {
     playerScript = scene().findFirst<PlayerScript>();
     cameraSystem = scene().findFirst<CameraSystem>();
     setUpChain();
-    if (!playerScript->isTranning) {
+    // Only a training fighter keeps the camera where the scene put it.
+    if (!playerScript || !playerScript->isTranning) {
         SetUpCameraPos();
     }
+}
+
+SceneObject& ChangePlayerData::shownModel() const {
+    return *players.at(slot(currentPlayer));
 }
 
 void ChangePlayerData::checkInRoster(int no) const {
@@ -86,11 +95,13 @@ void ChangePlayerData::becomeCurrent(int no) {
 }
 
 void ChangePlayerData::setUpChain() {
+    const Showing before = showing();
     if (cameraSystem) {
         SetupCurrentPlayerDataInCam();
     }
     SetupPlayerChar();
     SetupCurrentPlayerData();
+    handOver(before);
     SetBlendShape();
 }
 
@@ -121,6 +132,10 @@ void ChangePlayerData::SetupPlayerChar() {
 void ChangePlayerData::SetupCurrentPlayerData() {
     const std::size_t n = slot(currentPlayer);
     isPlayerBoy = currentPlayer == 0;
+    if (!playerScript) {
+        SetMaterials();
+        return;
+    }
     PlayerScript& fighter = *playerScript;
     fighter.isPlayerBoy = isPlayerBoy;
     fighter.BarBg = BarBg.at(n);
@@ -134,6 +149,54 @@ void ChangePlayerData::SetupCurrentPlayerData() {
         fighter.playerAnim.back() = playerAnim.at(n);
     }
     SetMaterials();
+}
+
+ChangePlayerData::Showing ChangePlayerData::showing() const {
+    if (!playerScript) {
+        return {};
+    }
+    const PlayerScript& fighter = *playerScript;
+    Showing now;
+    now.materials = fighter.boyMaterial;
+    now.sweating =
+        fighter.sweatingPart && fighter.sweatingPart->isPlaying() && fighter.sweatingPart->loop;
+    if (!fighter.playerAnim.empty()) {
+        now.animator = fighter.playerAnim.back();
+    }
+    return now;
+}
+
+void ChangePlayerData::handOver(const Showing& before) {
+    if (!playerScript) {
+        return;
+    }
+    PlayerScript& fighter = *playerScript;
+    // Before the fighter has collected its materials (at set-up) there is nothing to hand on.
+    if (!before.materials.empty()) {
+        Color tint = Color::white();
+        for (const std::shared_ptr<Material>& material : before.materials) {
+            if (material) {
+                tint = material->color();
+                material->setColor(Color::white());
+            }
+        }
+        fighter.SetMaterials();
+        for (const std::shared_ptr<Material>& material : fighter.boyMaterial) {
+            if (material) {
+                material->setColor(tint);
+            }
+        }
+    }
+    if (before.sweating && fighter.sweatingPart && !fighter.sweatingPart->isPlaying()) {
+        fighter.sweatingPart->loop = true;
+        fighter.sweatingPart->play();
+    }
+    const Ref<Animator>& animator = fighter.playerAnim.back();
+    // Models posed alike take on the pose the one before was in.
+    if (before.animator && animator && before.animator != animator &&
+        before.animator->controller() == animator->controller()) {
+        animator->setInteger(poseParameter, before.animator->getInteger(poseParameter));
+    }
 }
 
 const std::vector<Ref<SkinnedMeshRenderer>>* ChangePlayerData::musclesOf(int no) const {
@@ -164,7 +227,9 @@ void ChangePlayerData::SetMaterials() {
     default:
         return;
     }
-    playerScript->boyforMat = *bodies;
+    if (playerScript) {
+        playerScript->boyforMat = *bodies;
+    }
     if (UpgradeSystem* upgrade = upgradeSystem()) {
         upgrade->blendShapes = *musclesOf(currentPlayer);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -11,6 +12,7 @@ namespace brawn {
 class Animator;
 class CameraSystem;
 class Image;
+class Material;
 class ParticleEffect;
 class PlayerScript;
 class SceneObject;
@@ -19,11 +21,13 @@ class SkinnedMeshRenderer;
 // The roster of playable characters: character 0 (the boy) is free, the others are bought
 // with coins. On every load it restores the current character, shows only that character's
 // model, and points the fighter, the mode camera and the upgrade system at that character's
-// parts with its own stored muscle size. Every per-character list has one element per
-// character, in character order.
+// parts with its own stored muscle size. A switch within the scene hands the new character
+// what the shown one was showing (its tint, its sweat, its pose). Every per-character list has
+// one element per character, in character order.
 class ChangePlayerData : public Component {
 public:
-    // Found in the scene when this component is created; the camera may be absent.
+    // Found in the scene when this component is created. The camera may be absent, and so may
+    // the fighter where an area only shows the character off.
     Ref<PlayerScript> playerScript;
     Ref<CameraSystem> cameraSystem;
     int currentPlayer = 0;
@@ -59,6 +63,8 @@ public:
     void ChangeCharacter(int no);
     // Buys the character and switches to it; the current one, or too few coins, does nothing.
     void UnlockNewCharacter(int no);
+    // The model of the character shown now.
+    SceneObject& shownModel() const;
 
 protected:
     void onCreated() override;
@@ -68,6 +74,14 @@ private:
     // Takes the character's stored muscle size and hands its parts out.
     void becomeCurrent(int no);
     void setUpChain();
+    // What the fighter shows on the character it is handed, to pass on to the next one.
+    struct Showing {
+        std::vector<std::shared_ptr<Material>> materials;
+        bool sweating = false;
+        Ref<Animator> animator;
+    };
+    Showing showing() const;
+    void handOver(const Showing& before);
     void SetupCurrentPlayerDataInCam();
     void SetupPlayerChar();
     void SetupCurrentPlayerData();

@@ -1,12 +1,17 @@
 #include "platform/services/analytics_queue.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include <sqlite3.h>
 
+#include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/prefs/store_quarantine.h"
 
 namespace brawn {
 
@@ -15,70 +20,160 @@ namespace {
 constexpr std::chrono::milliseconds busyTimeout{50};
 
 // AUTOINCREMENT keeps ids rising even when the table empties, so an upload that is answered
-// late can never remove an event queued after it was sent.
+// late can never remove an event queued after it was sent. Checkpoints are the checkpointer's.
 constexpr const char* schema = "PRAGMA synchronous=NORMAL;"
+                               "PRAGMA wal_autocheckpoint=0;"
                                "CREATE TABLE IF NOT EXISTS analytics_events ("
                                " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                                " status TEXT NOT NULL,"
                                " label TEXT NOT NULL,"
-                               " timestamp TEXT NOT NULL);";
+                               " timestamp TEXT NOT NULL,"
+                               " uid TEXT);";
+
+// A file of a version before event ids: its events get theirs now.
+void addEventIds(SqliteConnection& connection) {
+    bool hasUid = false;
+    {
+        SqliteStatement columns(connection, "PRAGMA table_info(analytics_events)");
+        while (columns.step() == SQLITE_ROW) {
+            hasUid = hasUid || columns.columnText(1) == "uid";
+        }
+    }
+    if (!hasUid) {
+        connection.exec("ALTER TABLE analytics_events ADD COLUMN uid TEXT");
+    }
+    std::vector<int> missing;
+    {
+        SqliteStatement rows(connection, "SELECT id FROM analytics_events WHERE uid IS NULL");
+        while (rows.step() == SQLITE_ROW) {
+            missing.push_back(rows.columnInt(0));
+        }
+    }
+    SqliteStatement set(connection, "UPDATE analytics_events SET uid = ?1 WHERE id = ?2");
+    for (const int id : missing) {
+        // Bound text is read at the step, so it must outlive it.
+        const std::string uid = newEventId();
+        set.bind(1, uid);
+        set.bind(2, id);
+        if (set.step() != SQLITE_DONE) {
+            throw SqliteError(sqlite3_errcode(connection.handle()), connection.lastError());
+        }
+        set.reset();
+    }
+}
+
+void checkSound(SqliteConnection& connection) {
+    SqliteStatement check(connection, "PRAGMA quick_check");
+    const int rc = check.step();
+    if (rc != SQLITE_ROW) {
+        throw SqliteError(rc, connection.lastError());
+    }
+    if (check.columnText(0) != "ok") {
+        throw SqliteError(SQLITE_CORRUPT, "quick check: " + std::string(check.columnText(0)));
+    }
+}
+
+// A file the queue cannot use, as opposed to a disk or folder that refuses it for now (full,
+// read-only, locked), which moving the file would not mend. SQLITE_ERROR is a table of another
+// shape under the queue's name.
+bool isDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
+           code == SQLITE_MISMATCH;
+}
 } // namespace
 
-AnalyticsQueue::AnalyticsQueue(const std::filesystem::path& path, int capacity)
-    : connection_(open(path)),
-      insert_(connection_,
-              "INSERT INTO analytics_events (status, label, timestamp) VALUES (?1, ?2, ?3)"),
+AnalyticsQueue::AnalyticsQueue(const std::filesystem::path& path, int capacity,
+                               WalCheckpointer::Schedule checkpoints)
+    : connection_(openUsable(path)),
+      insert_(connection_, "INSERT INTO analytics_events (status, label, timestamp, uid)"
+                           " VALUES (?1, ?2, ?3, ?4)"),
       count_(connection_, "SELECT COUNT(*) FROM analytics_events"),
       trim_(connection_, "DELETE FROM analytics_events WHERE id IN"
                          " (SELECT id FROM analytics_events ORDER BY id LIMIT ?1)"),
-      select_(connection_, "SELECT id, status, label, timestamp FROM analytics_events"
-                           " ORDER BY id LIMIT ?1"),
+      select_(connection_, "SELECT id, uid, status, label, timestamp FROM analytics_events"
+                           " WHERE id > ?1 ORDER BY id LIMIT ?2"),
       remove_(connection_, "DELETE FROM analytics_events WHERE id <= ?1"), capacity_(capacity),
-      size_(countRows()) {
+      size_(countRows()), checkpointer_(path, checkpoints) {
     if (capacity < 1) {
         throw std::invalid_argument("analytics queue capacity must be at least 1");
     }
 }
 
-SqliteConnection AnalyticsQueue::open(const std::filesystem::path& path) {
+SqliteConnection AnalyticsQueue::openUsable(const std::filesystem::path& path) {
     std::error_code ignored;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
+    std::string damage;
+    if (std::filesystem::is_directory(path, ignored)) {
+        damage = "a directory is in its place";
+    } else {
+        try {
+            return open(path);
+        } catch (const SqliteError& e) {
+            if (!isDamage(e.code())) {
+                throw;
+            }
+            damage = e.what();
+        }
+    }
+    const auto moved = quarantineStoreFile(path);
+    Log::error("analytics queue " + path.string() + " is damaged (" + damage + "); moved it to " +
+               moved.string() + " and starting an empty queue");
+    return open(path);
+}
+
+SqliteConnection AnalyticsQueue::open(const std::filesystem::path& path) {
     SqliteConnection connection(path);
     connection.setBusyTimeout(busyTimeout);
+    // A damaged file is kept exactly as it was for the move aside.
+    connection.setCheckpointOnClose(false);
+    checkSound(connection);
     SqliteStatement mode(connection, "PRAGMA journal_mode=WAL");
     if (mode.step() != SQLITE_ROW) {
         throw SqliteError(sqlite3_errcode(connection.handle()), connection.lastError());
     }
     connection.exec(schema);
+    addEventIds(connection);
+    // Every column the queue reads, so that a table of another shape counts as damage here.
+    SqliteStatement shape(connection,
+                          "SELECT id, uid, status, label, timestamp FROM analytics_events LIMIT 1");
+    if (const int rc = shape.step(); rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        throw SqliteError(rc, connection.lastError());
+    }
+    connection.setCheckpointOnClose(true);
     return connection;
 }
 
 int AnalyticsQueue::push(std::string_view status, std::string_view label,
                          std::string_view timestamp) {
+    const std::string uid = newEventId();
     insert_.bind(1, status);
     insert_.bind(2, label);
     insert_.bind(3, timestamp);
+    insert_.bind(4, uid);
     run(insert_);
     size_ = countRows();
-    if (size_ <= capacity_) {
-        return 0;
+    int dropped = 0;
+    if (size_ > capacity_) {
+        dropped = size_ - capacity_;
+        trim_.bind(1, dropped);
+        run(trim_);
+        size_ = countRows();
     }
-    const int dropped = size_ - capacity_;
-    trim_.bind(1, dropped);
-    run(trim_);
-    size_ = countRows();
+    checkpointer_.noteWrite();
     return dropped;
 }
 
-std::vector<AnalyticsQueue::Entry> AnalyticsQueue::oldest(int count) {
+std::vector<AnalyticsQueue::Entry> AnalyticsQueue::oldest(int count, int afterId) {
     std::vector<Entry> entries;
-    select_.bind(1, count);
+    select_.bind(1, afterId);
+    select_.bind(2, count);
     int rc = select_.step();
     for (; rc == SQLITE_ROW; rc = select_.step()) {
         entries.push_back({select_.columnInt(0), std::string(select_.columnText(1)),
-                           std::string(select_.columnText(2)), std::string(select_.columnText(3))});
+                           std::string(select_.columnText(2)), std::string(select_.columnText(3)),
+                           std::string(select_.columnText(4))});
     }
     if (rc != SQLITE_DONE) {
         const std::string message = connection_.lastError();
@@ -93,6 +188,7 @@ void AnalyticsQueue::removeThrough(int id) {
     remove_.bind(1, id);
     run(remove_);
     size_ = countRows();
+    checkpointer_.noteWrite();
 }
 
 int AnalyticsQueue::countRows() {
@@ -115,6 +211,28 @@ void AnalyticsQueue::run(SqliteStatement& statement) {
         throw SqliteError(rc, message);
     }
     statement.reset();
+}
+
+std::string newEventId() {
+    static thread_local std::mt19937_64 bits{[] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937_64(seed);
+    }()};
+    std::array<std::uint64_t, 2> word{bits(), bits()};
+    // Version 4, variant 1.
+    word[0] = (word[0] & ~std::uint64_t{0xf000}) | 0x4000;
+    word[1] = (word[1] & ~(std::uint64_t{3} << 62)) | (std::uint64_t{2} << 62);
+    constexpr const char* hex = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < 32; ++i) {
+        const std::uint64_t w = word[static_cast<std::size_t>(i / 16)];
+        text += hex[(w >> (60 - 4 * (i % 16))) & 0xf];
+        if (i == 7 || i == 11 || i == 15 || i == 19) {
+            text += '-';
+        }
+    }
+    return text;
 }
 
 } // namespace brawn

@@ -47,12 +47,14 @@ WebResult CurlTransfer::result(CURLcode code) const {
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     WebResult outcome;
     outcome.status = static_cast<int>(status);
-    if (code != CURLE_OK) {
-        outcome.error = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
-    } else if (status < 200 || status > 299) {
-        outcome.error = "HTTP status " + std::to_string(status);
-    } else {
+    // The status is the answer: a 2xx that arrived counts even when the body was cut off or
+    // timed out after it.
+    if (status >= 200 && status <= 299) {
         outcome.success = true;
+    } else if (code != CURLE_OK) {
+        outcome.error = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code);
+    } else {
+        outcome.error = "HTTP status " + std::to_string(status);
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "platform/services/queued_analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -38,6 +39,10 @@ QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
     if (options.capacity < 1) {
         throw std::invalid_argument("analytics queue capacity must be at least 1");
     }
+    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
+        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
+                                    "longer");
+    }
     return options;
 }
 } // namespace
@@ -69,12 +74,13 @@ void QueuedAnalytics::doPoll() {
 }
 
 void QueuedAnalytics::startUpload() {
+    forgetDelivered();
     std::vector<AnalyticsQueue::Entry> entries;
     try {
-        entries = queue_.oldest(options_.batchSize);
+        entries = queue_.oldest(options_.batchSize, deliveredThrough_);
     } catch (const SqliteError& error) {
         Log::error(std::string("analytics queue cannot be read: ") + error.what());
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        retryLater();
         return;
     }
     if (entries.empty()) {
@@ -82,8 +88,10 @@ void QueuedAnalytics::startUpload() {
     }
     nlohmann::json events = nlohmann::json::array();
     for (const auto& entry : entries) {
-        events.push_back(
-            {{"status", entry.status}, {"label", entry.label}, {"timestamp", entry.timestamp}});
+        events.push_back({{"id", entry.uid},
+                          {"status", entry.status},
+                          {"label", entry.label},
+                          {"timestamp", entry.timestamp}});
     }
     // A label that is not valid UTF-8 is sent with replacement characters rather than thrown on.
     std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
@@ -98,7 +106,7 @@ void QueuedAnalytics::startUpload() {
 void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
     uploading_ = false;
     if (!result.success) {
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        retryLater();
         if (!failing_) {
             failing_ = true;
             Log::warning("analytics upload failed, events stay queued: " + result.error);
@@ -106,13 +114,35 @@ void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
         return;
     }
     failing_ = false;
+    failures_ = 0;
+    deliveredThrough_ = lastId;
+    forgetDelivered();
+}
+
+void QueuedAnalytics::retryLater() {
+    auto delay = options_.retryDelay;
+    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
+        delay *= 2;
+    }
+    ++failures_;
+    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
+}
+
+void QueuedAnalytics::forgetDelivered() {
+    if (deliveredThrough_ == 0) {
+        return;
+    }
     try {
-        queue_.removeThrough(lastId);
+        queue_.removeThrough(deliveredThrough_);
+        deliveredThrough_ = 0;
+        removeFailing_ = false;
     } catch (const SqliteError& error) {
-        Log::error(std::string("uploaded analytics events could not be removed and will be sent "
-                               "again: ") +
-                   error.what());
-        nextAttempt_ = std::chrono::steady_clock::now() + options_.retryDelay;
+        if (!removeFailing_) {
+            removeFailing_ = true;
+            Log::error(std::string("delivered analytics events cannot be removed from the queue "
+                                   "yet; they are not sent again: ") +
+                       error.what());
+        }
     }
 }
 

@@ -14,8 +14,11 @@ namespace brawn {
 // The real analytics client. Each event is written to a queue on disk at once, then uploaded in
 // batches as JSON by HTTP POST from a worker thread; events leave the queue only when the
 // endpoint has answered with a 2xx status, so nothing is lost to a crash or a dead network.
-// Without an endpoint events stay queued (up to the queue's capacity) for a later version that
-// has one. A failed upload is retried after a delay; the frame loop never waits for it.
+// A 2xx status is the delivery: the answer's body is not needed, and a connection cut or timed
+// out after the status still delivered the batch, which is never sent again. Each event carries
+// its own id, so a collector drops the copy a lost answer makes us send twice. Without an
+// endpoint events stay queued (up to the queue's capacity) until one is set. A failed upload is
+// retried after a delay that doubles with each failure up to a cap; the frame loop never waits.
 class QueuedAnalytics final : public AnalyticsClient {
 public:
     struct Options {
@@ -25,7 +28,10 @@ public:
         int batchSize = 50;
         // Beyond this many waiting events the oldest are dropped.
         int capacity = 10000;
-        std::chrono::milliseconds retryDelay{30000};
+        // The wait after the first failed upload; it doubles with each failure in a row...
+        std::chrono::milliseconds retryDelay{5000};
+        // ...up to this.
+        std::chrono::milliseconds maxRetryDelay{600000};
         WebTimeouts timeouts;
     };
 
@@ -43,11 +49,20 @@ protected:
 private:
     void startUpload();
     void finishUpload(const WebResult& result, int lastId);
+    void retryLater();
+    // Removes what the endpoint has accepted, or keeps it out of uploads while the queue
+    // refuses.
+    void forgetDelivered();
 
     Options options_;
     AnalyticsQueue queue_;
     bool uploading_ = false;
     bool failing_ = false;
+    bool removeFailing_ = false;
+    int failures_ = 0;
+    // Every event up to this queue id was delivered; they stay out of uploads even while the
+    // queue cannot remove them.
+    int deliveredThrough_ = 0;
     bool warnedFull_ = false;
     std::chrono::steady_clock::time_point nextAttempt_{};
     // Last, so that it stops before the queue its callbacks touch goes away.

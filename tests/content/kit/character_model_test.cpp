@@ -74,19 +74,17 @@ TEST_F(CharacterModelTest, FullMusclesWidenTheShouldersAndPushTheChestOut) {
     EXPECT_LT(waist.across, reachBetween(flat, 0.1f, 0.2f).across * 1.1f);
 }
 
-TEST_F(CharacterModelTest, TheArmsFollowTheTorsosMusclesAndTint) {
+TEST_F(CharacterModelTest, TheArmsFollowTheTorsosMuscles) {
     SkinnedMeshRenderer& arm = part("UpperArmR");
     const std::vector<float> none{0};
     std::vector<Vec3> thin;
     arm.mesh()->deformPositions(none, thin);
 
     model->torso.setBlendShapeWeight(0, 100);
-    const Color tired{1.0f, 0.45f, 0.4f, 1};
-    model->torso.material()->setColor(tired);
     harness.frame();
 
     EXPECT_FLOAT_EQ(arm.blendShapeWeight(0), 100);
-    EXPECT_EQ(arm.sharedMaterial()->color(), tired);
+    EXPECT_FLOAT_EQ(part("TrunkLegL").blendShapeWeight(0), 100);
     std::vector<Vec3> thick;
     arm.deformedPositions(thick);
     // The biceps, halfway down the upper arm, sits further from the arm's axis.
@@ -100,6 +98,24 @@ TEST_F(CharacterModelTest, TheArmsFollowTheTorsosMusclesAndTint) {
         return widest;
     };
     EXPECT_GT(girth(thick), girth(thin) * 1.2f);
+}
+
+// A tint put on the torso's own material, as the tired fighter's is, reddens every piece of
+// skin and leaves the hair, the eyes and the kit in their colours.
+TEST_F(CharacterModelTest, TheTintReachesTheSkinOnly) {
+    const Color tired{1.0f, 0.45f, 0.4f, 1};
+    model->torso.material()->setColor(tired);
+    harness.frame();
+
+    const auto colourOf = [&](const std::string& name) {
+        return harness.scene().find(name)->getComponent<Renderer>()->sharedMaterial()->color();
+    };
+    for (const char* skin : {"Skull", "UpperArmL", "LowerArmR", "ThighL", "ShinR"}) {
+        EXPECT_EQ(colourOf(skin), tired) << skin;
+    }
+    for (const char* kit : {"Face", "Trunks", "TrunkLegR", "GloveL", "ShoeR"}) {
+        EXPECT_EQ(colourOf(kit), Color::white()) << kit;
+    }
 }
 
 TEST_F(CharacterModelTest, TheTiredTintsBodiesAreTheTrunksThenTheTorso) {

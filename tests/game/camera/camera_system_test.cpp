@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/camera/camera_system.h"
+#include "game/fight/player_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -374,7 +375,8 @@ TEST(CameraSystemJourneyTest, TattooWalksTheTrainingFighterToTheShop) {
         },
         8.0));
     EXPECT_EQ(game.loads(), (std::vector<std::string>{"Training"}));
-    Animator* fighter = game.scene().findAny("TrainingFighter")->getComponent<Animator>();
+    // The shown character sits down for the tattoo.
+    const Ref<Animator>& fighter = game.scene().findFirst<PlayerScript>()->playerAnim.back();
     EXPECT_EQ(fighter->getInteger("player"), 100);
 }
 

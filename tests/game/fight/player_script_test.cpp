@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/areas/fighters.h"
+#include "content/areas/roster_models.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
 #include "game/services/audio_manager.h"
@@ -375,13 +376,15 @@ protected:
             game.addComponent<UiManager>(GameState::Play);
             game.addComponent<AudioManager>();
             game.addComponent<VibrationController>();
-            const content::FighterBody body =
-                content::buildPlayerFighter(scene, scene.createObject("Gym"), {0, 0, 0});
-            PlayerScript& f = body.root.addComponent<PlayerScript>();
+            SceneObject& gym = scene.createObject("Gym");
+            const content::RosterModel boy = content::buildRosterModels(
+                scene, gym, {.poses = content::fighterController(false)})[0];
+            boy.root.setActive(true);
+            PlayerScript& f = gym.addComponent<PlayerScript>();
             f.isTranning = true;
-            f.playerAnim = {body.animator};
-            f.sweatingPart = body.sweat;
-            animator = body.animator;
+            f.playerAnim = {boy.animator};
+            f.sweatingPart = boy.sweat;
+            animator = boy.animator;
             fighter = f;
         });
         harness.frames(1);

@@ -10,6 +10,7 @@
 #include "content/areas/tattoo_catalogue.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
+#include "game/upgrades/change_player_data.h"
 #include "platform/animation/animator.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -153,10 +154,10 @@ TEST_F(TattooJourneyTest, AnAcceptedTattooIsInkedAndShownOffBeforeTrainingComesB
     game.frames(1);
     SceneObject* fighter = game.scene().find("TattooFighter");
     ASSERT_NE(fighter, nullptr);
-    const int pose = fighter->getComponent<Animator>()->getInteger("player");
+    const ChangePlayerData& roster = *fighter->parent()->getComponentInChildren<ChangePlayerData>();
+    const int pose = roster.shownModel().getComponent<Animator>()->getInteger("player");
     EXPECT_TRUE(pose == 8 || pose == 9) << pose;
-    MeshRenderer* skin =
-        fighter->findChild("Body")->findChild("TattooSkin")->getComponent<MeshRenderer>();
+    MeshRenderer* skin = game.scene().find("TattooSkin")->getComponent<MeshRenderer>();
     EXPECT_EQ(skin->material()->mainTexture()->name(), "SkinStar");
 
     ASSERT_TRUE(game.runUntil([&] { return game.loads().size() == 3; }, 4.0));

@@ -32,8 +32,8 @@ TEST_F(TrainingFighterTest, TheFighterTrainsWithAnAnimatorPickingItsPose) {
     open();
     PlayerScript& player = *fighter().getComponent<PlayerScript>();
     EXPECT_TRUE(player.isTranning);
-    Animator& animator = *fighter().getComponent<Animator>();
     EXPECT_EQ(player.playerAnim.size(), 1u);
+    Animator& animator = *player.playerAnim.back();
     EXPECT_EQ(animator.getInteger("player"), 0);
     EXPECT_EQ(UiManager::Instance->allPlayers.at(0).get(), &player);
     EXPECT_TRUE(player.BarBg->activeInHierarchy());

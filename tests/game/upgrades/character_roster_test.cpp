@@ -1,9 +1,16 @@
 #include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/training/punch_target.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
 #include "platform/animation/animator.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 #include "support/engine_harness.h"
@@ -190,6 +197,176 @@ TEST_F(CharacterRosterTest, ACharacterOutsideTheRosterIsRefusedBeforeAnythingCha
     EXPECT_EQ(stored(keys::unlockedPlayerOf(3)), -1);
     EXPECT_TRUE(frameOn(0));
     expectEverythingFollows(0);
+}
+
+enum class Area { Training, Fight, TattooChair, TattooArea };
+
+std::string areaName(Area area) {
+    switch (area) {
+    case Area::Training:
+        return "Training";
+    case Area::Fight:
+        return "Fight";
+    case Area::TattooChair:
+        return "TattooChair";
+    case Area::TattooArea:
+        return "TattooArea";
+    }
+    return {};
+}
+
+const std::array<std::string, 3> characterNames{"Boy", "Blue", "Orange"};
+// The torso meshes of the boy, Blue and Orange, the bodies a player sees.
+const std::array<std::string, 3> torsoMeshes{"FighterTorso", "BlueTorso", "OrangeTorso"};
+
+// Every character, bought and made current, in every area that shows the fighter: only that
+// character is on screen, with its own muscle size, and the fighter, the camera and the
+// upgrades work on its parts.
+class CharacterInEveryAreaTest : public UpgradesFixture,
+                                 public ::testing::WithParamInterface<std::tuple<int, Area>> {
+protected:
+    // The roster bodies on screen.
+    std::vector<SkinnedMeshRenderer*> shownTorsos() {
+        std::vector<SkinnedMeshRenderer*> torsos;
+        for (SkinnedMeshRenderer* r : game.scene().findAll<SkinnedMeshRenderer>()) {
+            if (std::find(torsoMeshes.begin(), torsoMeshes.end(), r->mesh()->name()) !=
+                torsoMeshes.end()) {
+                torsos.push_back(r);
+            }
+        }
+        return torsos;
+    }
+    Vec3 cameraAt() { return game.scene().findWithTag("MainCamera")->transform().position(); }
+    ChangePlayerData& openedRoster() {
+        return *LevelManager::Instance->ThisLevel->getComponentInChildren<ChangePlayerData>();
+    }
+};
+
+TEST_P(CharacterInEveryAreaTest, ShowsTheCurrentCharacterWithItsOwnMuscles) {
+    const auto [n, area] = GetParam();
+    const auto i = static_cast<std::size_t>(n);
+    const int muscles = 30 + 20 * n;
+    game.prefs().setInt(keys::unlockedPlayerOf(n), 1);
+    game.prefs().setInt(keys::CurrentPlayer, n);
+    game.prefs().setInt(keys::blendShapeOf(n), muscles);
+    // Another character's size must not show on this one.
+    game.prefs().setInt(keys::blendShapeOf((n + 1) % 3), 95);
+    open();
+    const Vec3 sceneCamera = cameraAt();
+    switch (area) {
+    case Area::Training:
+        break;
+    case Area::Fight:
+        game.click("Fight");
+        game.frames(3);
+        break;
+    case Area::TattooChair:
+        game.click("Tattoo");
+        ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas"); }, 10));
+        break;
+    case Area::TattooArea:
+        LevelManager::moveToTraining = false;
+        LevelManager::moveToTattoo = true;
+        UiManager::Instance->RestartGame();
+        game.frames(3);
+        break;
+    }
+
+    const std::vector<SkinnedMeshRenderer*> torsos = shownTorsos();
+    ASSERT_EQ(torsos.size(), 1u);
+    SkinnedMeshRenderer& torso = *torsos[0];
+    EXPECT_EQ(torso.mesh()->name(), torsoMeshes[i]);
+    EXPECT_FLOAT_EQ(torso.blendShapeWeight(0), static_cast<float>(muscles));
+    EXPECT_EQ(game.loadedCharacters().back(), characterNames[i]);
+
+    ChangePlayerData& roster = openedRoster();
+    EXPECT_EQ(roster.shownModel().name(), characterNames[i]);
+    EXPECT_TRUE(torso.transform().isChildOf(roster.shownModel().transform()));
+    if (area == Area::TattooArea) {
+        EXPECT_EQ(camera().player, Ref<Transform>(roster.shownModel().transform()));
+    } else {
+        EXPECT_EQ(fighter().playerAnim.back().get(), roster.shownModel().getComponent<Animator>());
+        EXPECT_NE(std::find(fighter().boyforMat.begin(), fighter().boyforMat.end(),
+                            Ref<SkinnedMeshRenderer>(torso)),
+                  fighter().boyforMat.end());
+        EXPECT_EQ(fighter().colorTiered, roster.colorTiered[i]);
+    }
+    EXPECT_EQ(upgrades().blendShapes, std::vector<Ref<SkinnedMeshRenderer>>{torso});
+    if (area == Area::Training) {
+        EXPECT_EQ(cameraAt(), sceneCamera);
+    } else if (area != Area::TattooChair) {
+        EXPECT_EQ(cameraAt(), roster.cameraPos[i]);
+    }
+    if (area == Area::TattooChair) {
+        const Vec3 chair = game.scene().findAny("TattooChair")->transform().position();
+        EXPECT_LT(glm::distance(torso.transform().position() * Vec3(1, 0, 1), chair), 0.5f);
+        EXPECT_EQ(roster.shownModel().getComponent<Animator>()->getInteger("player"), 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RosterByArea, CharacterInEveryAreaTest,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+                       ::testing::Values(Area::Training, Area::Fight, Area::TattooChair,
+                                         Area::TattooArea)),
+    [](const auto& info) {
+        return characterNames[static_cast<std::size_t>(std::get<0>(info.param))] + "In" +
+               areaName(std::get<1>(info.param));
+    });
+
+// A switch within the scene: the tired tint, the sweat and the pose leave the hidden character
+// and go on the shown one at once, and the tint stays on the skin.
+TEST_F(CharacterRosterTest, TheTiredLookFollowsASwitchAndStaysOnTheSkin) {
+    for (int n = 0; n < 3; ++n) {
+        game.prefs().setInt(keys::unlockedPlayerOf(n), 1);
+    }
+    open();
+    game.run(0.3); // the fighter has collected its materials
+    for (int tap = 0; tap < 9; ++tap) {
+        game.click("TapButton");
+        game.frames(3);
+    }
+    game.run(0.15);
+    ASSERT_LE(fighter().staminaAmount, 30);
+    const SkinnedMeshRenderer& boyTorso = *roster().blendShapesBoy.at(0);
+    const Color tint = boyTorso.sharedMaterial()->color();
+    ASSERT_LT(tint.g, 0.8f) << "the boy looks tired";
+    ASSERT_TRUE(roster().sweatingPart[0]->isPlaying());
+    ASSERT_EQ(roster().playerAnim[0]->getInteger("player"), 11);
+
+    game.click("Character1");
+    // The same frame: nothing has run since the switch.
+    const SkinnedMeshRenderer& blueTorso = *roster().blendShapesBlue.at(0);
+    EXPECT_EQ(blueTorso.sharedMaterial()->color(), tint);
+    EXPECT_EQ(boyTorso.sharedMaterial()->color(), Color::white());
+    ASSERT_EQ(fighter().boyMaterial.size(), 1u);
+    EXPECT_EQ(fighter().boyMaterial[0], blueTorso.sharedMaterial());
+    EXPECT_TRUE(roster().sweatingPart[1]->isPlaying());
+    EXPECT_FALSE(roster().sweatingPart[0]->isPlaying());
+    EXPECT_EQ(roster().playerAnim[1]->getInteger("player"), 11);
+
+    // The tint goes on toward Blue's own tired colour, on his skin and nowhere else.
+    game.frames(30);
+    const Color blueTired = roster().colorTiered[1];
+    const Color now = blueTorso.sharedMaterial()->color();
+    EXPECT_NEAR(now.r, blueTired.r, 0.02f);
+    EXPECT_NEAR(now.g, blueTired.g, 0.02f);
+    EXPECT_NEAR(now.b, blueTired.b, 0.02f);
+    SceneObject& blue = roster().shownModel();
+    const auto colourOf = [&](const std::string& part) {
+        for (Renderer* r : blue.getComponentsInChildren<Renderer>()) {
+            if (r->object().name() == part) {
+                return r->sharedMaterial()->color();
+            }
+        }
+        ADD_FAILURE() << "Blue has no " << part;
+        return Color{};
+    };
+    EXPECT_EQ(colourOf("Skull"), now);
+    EXPECT_EQ(colourOf("UpperArmL"), now);
+    for (const char* kit : {"Face", "Trunks", "GloveR", "ShoeL"}) {
+        EXPECT_EQ(colourOf(kit), Color::white()) << kit;
+    }
 }
 
 // A roster on its own: a fighter with three models and a main camera, and no mode camera.

@@ -33,6 +33,7 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
             events_.push_back(fields["name"].get<std::string>());
         } else if (type == "load") {
             loads_.push_back(fields["area"].get<std::string>());
+            loadedCharacters_.push_back(fields.value("character", std::string()));
         } else if (type == "state") {
             states_.push_back(fields["state"].get<std::string>());
         } else if (type == "text") {
@@ -84,6 +85,7 @@ const std::vector<std::string>& GameHarness::textsOf(const std::string& name) {
 void GameHarness::clearRecords() {
     events_.clear();
     loads_.clear();
+    loadedCharacters_.clear();
     states_.clear();
     texts_.clear();
 }

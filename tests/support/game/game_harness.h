@@ -51,6 +51,8 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     // Areas opened so far, in order.
     const std::vector<std::string>& loads() const { return loads_; }
+    // The character each of them showed as it opened ("" for an area without one).
+    const std::vector<std::string>& loadedCharacters() const { return loadedCharacters_; }
     // The states entered so far, in order.
     const std::vector<std::string>& states() const { return states_; }
     void clearRecords();
@@ -59,7 +61,7 @@ private:
     void launch(std::unique_ptr<PreferenceStore> store);
     ErrorWatch errors_; // outlives every launch
     std::unique_ptr<EngineHarness> harness_;
-    std::vector<std::string> events_, loads_, states_;
+    std::vector<std::string> events_, loads_, loadedCharacters_, states_;
     std::map<std::string, std::vector<std::string>> texts_;
 };
 
