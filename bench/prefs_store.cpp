@@ -1,12 +1,18 @@
-// The preference store's costs as the game sees them: a set that is on disk (safe from a killed
-// process) before it returns, and a get served from the cache.
+// The preference store's costs as the game sees them: a set that is safe from a killed process
+// when it returns, and a get served from the cache. Sets are timed on a quiet disk and while a
+// large file is being written beside the store (the kernel then throttles whoever writes to
+// the disk), with the journal and, for comparison, with every set waiting for its commit.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -36,6 +42,7 @@ public:
     BenchDir& operator=(const BenchDir&) = delete;
 
     std::filesystem::path store() const { return path_ / "profile.db"; }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
@@ -77,13 +84,62 @@ void fillProgress(SqlitePreferenceStore& store) {
     store.setFloat("incStaminaAmount", 1.0f);
 }
 
+// Writes a large file beside the store for as long as it lives, as a download or a copy
+// would: the page cache fills with dirty pages and the kernel makes writers wait for the disk.
+class DiskLoad {
+public:
+    explicit DiskLoad(const std::filesystem::path& file) : file_(file) {
+        thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+        // Long enough for the dirty pages to reach the kernel's limit.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    ~DiskLoad() {
+        thread_.request_stop();
+        thread_.join();
+        std::filesystem::remove(file_);
+    }
+    DiskLoad(const DiskLoad&) = delete;
+    DiskLoad& operator=(const DiskLoad&) = delete;
+
+private:
+    void run(std::stop_token stop) {
+        const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::vector<char> chunk(1 << 20, 'x');
+        constexpr off_t wrapAt = off_t{4} << 30;
+        off_t written = 0;
+        while (fd >= 0 && !stop.stop_requested()) {
+            if (::write(fd, chunk.data(), chunk.size()) < 0) {
+                break;
+            }
+            written += static_cast<off_t>(chunk.size());
+            if (written >= wrapAt) {
+                written = 0;
+                ::lseek(fd, 0, SEEK_SET);
+            }
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
+    std::filesystem::path file_;
+    std::jthread thread_;
+};
+
 // Times each of 20,000 sets on its own: the frame budget cares about the worst ones, not the
-// mean. Most sets go to the coin total, as in training.
+// mean. Most sets go to the coin total, as in training. Arguments: whether a large file is
+// written meanwhile, and whether sets are kept in the journal (else each waits for its commit).
 void BM_StoreWrite(benchmark::State& state) {
     constexpr int writes = 20000;
     BenchDir dir;
-    SqlitePreferenceStore store(dir.store());
+    SqlitePreferenceStore::Options options;
+    options.journal = state.range(1) != 0;
+    SqlitePreferenceStore store(dir.store(), options);
     fillProgress(store);
+    std::optional<DiskLoad> load;
+    if (state.range(0) != 0) {
+        load.emplace(dir.file("load"));
+    }
     const auto keys = gameKeys();
     std::vector<double> micros;
     micros.reserve(writes);
@@ -104,7 +160,14 @@ void BM_StoreWrite(benchmark::State& state) {
     state.counters["max_us"] = micros.back();
     state.counters["writes"] = static_cast<double>(micros.size());
 }
-BENCHMARK(BM_StoreWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreWrite)
+    ->ArgNames({"disk_load", "journal"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CachedRead(benchmark::State& state) {
     BenchDir dir;

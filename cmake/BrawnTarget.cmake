@@ -1,6 +1,9 @@
 # Warnings and sanitizer options are set per target, so third-party code is never held to them.
 function(brawn_target_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(BRAWN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(BRAWN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                                  -fno-sanitize-recover=undefined

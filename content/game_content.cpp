@@ -4,6 +4,7 @@
 #include "content/audio/sounds.h"
 #include "content/screens/connectivity_dialog.h"
 #include "content/screens/screens.h"
+#include "content/screens/storage_notice.h"
 #include "game/flow/game_session_counter.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
@@ -48,6 +49,7 @@ void buildScene(Scene& scene) {
 
     buildScreens(scene, ui);
     buildConnectivityDialog(scene);
+    buildStorageNotice(scene);
 
     levels.trainingLevel = buildTrainingArea(scene);
     levels.tattooLevel = buildTattooArea(scene);

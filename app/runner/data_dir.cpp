@@ -17,12 +17,9 @@ std::filesystem::path prepareDataDir(const std::optional<std::filesystem::path>&
     } else {
         throw std::runtime_error("no data directory: set HOME or pass --data-dir");
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir)) {
-        throw std::runtime_error("cannot use the data directory '" + dir.string() +
-                                 "': " + (ec ? ec.message() : "not a directory"));
-    }
+    // A folder that cannot be made now is the store's to report and retry: the game still plays.
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
     return dir;
 }
 

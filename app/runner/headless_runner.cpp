@@ -36,7 +36,7 @@ int runHeadless(const Options& options) {
     try {
         const auto dir = prepareDataDir(options.dataDir);
         EngineServices services = EngineServices::recording();
-        services.prefs = openProfileStore(dir);
+        services.prefs = openProfileStore(dir, true);
         services.settings = loadSettings(dir);
         Engine engine(std::move(services), options.seed);
         std::optional<TraceWriter> trace;
@@ -76,6 +76,8 @@ int runHeadless(const Options& options) {
             }
             engine.frame(player.frameTimes().next());
         }
+        // Before the trace is closed: the last values report there as they reach the disk.
+        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (trace) {
             trace->flush();
             if (trace->error()) {
@@ -83,7 +85,10 @@ int runHeadless(const Options& options) {
                 return 1;
             }
         }
-        return engine.errorCount() == 0 ? 0 : 1;
+        if (engine.errorCount() != 0) {
+            return 1;
+        }
+        return saved ? 0 : unsavedExitStatus;
     } catch (const std::exception& e) {
         std::cerr << "brawn: " << e.what() << '\n';
         return 1;

@@ -5,6 +5,7 @@
 
 #include "app/runner/autoplay.h"
 #include "app/runner/data_dir.h"
+#include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
 #include "app/runner/trace_writer.h"
 #include "app/windowed/windowed_loop.h"
@@ -63,6 +64,8 @@ int runWindowed(const Options& options) {
                 return 1;
             }
         }
+        // Before the trace is closed: the last values report there as they reach the disk.
+        const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
         if (trace) {
             trace->flush();
             if (trace->error()) {
@@ -73,7 +76,10 @@ int runWindowed(const Options& options) {
         if (loop.captureFailed()) {
             return 1;
         }
-        return engine.errorCount() == 0 ? 0 : 1;
+        if (engine.errorCount() != 0) {
+            return 1;
+        }
+        return saved ? 0 : unsavedExitStatus;
     } catch (const std::exception& e) {
         std::cerr << "brawn: " << e.what() << '\n';
         return 1;

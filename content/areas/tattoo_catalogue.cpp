@@ -179,8 +179,8 @@ std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin) {
 }
 
 int tattooShownAt(int storedVisits) {
-    const int entry = storedVisits - 1;
-    return entry >= 0 && entry < static_cast<int>(tattooDesigns().size()) ? entry : 0;
+    const int designs = static_cast<int>(tattooDesigns().size());
+    return storedVisits >= 1 && storedVisits <= designs ? storedVisits - 1 : 0;
 }
 
 } // namespace brawn::content

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "frontend/sdl/gl_driver_pin.h"
 #include "frontend/sdl/video_driver.h"
 #include "platform/core/log.h"
 
@@ -56,6 +57,7 @@ GameWindow::GameWindow(const Settings& settings)
     if (!context_) {
         fail("no OpenGL 3.3 context");
     }
+    keepGlDriversLoaded();
     // Without vsync the frame pacer alone keeps the frame rate.
     if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         Log::info("the display offers no vsync; frames are paced by the clock");

@@ -1,4 +1,5 @@
 #include "game/common/extensions.h"
+#include "game/common/saturating_math.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "platform/core/math.h"
@@ -9,7 +10,7 @@
 namespace brawn {
 
 void Extensions::ScoreAdder(int valueToAdd) {
-    UiManager::TotalCoins(valueToAdd + UiManager::TotalCoins());
+    UiManager::TotalCoins(addSaturated(valueToAdd, UiManager::TotalCoins()));
 }
 
 int Extensions::ScoreAdd(float multiplier) {

@@ -15,8 +15,8 @@ constexpr int startingSum = 200;
 
 void PlayerLevelTxt::onFirstFrame() {
     lvltxt = getComponent<Text>();
-    const int s =
-        prefs().getInt(keys::MaxStamina, 100) + prefs().getInt(keys::MaxPower, 100) - startingSum;
+    const int s = storedAmount(keys::MaxStamina, 100, 1, storedAmountCap) +
+                  storedAmount(keys::MaxPower, 100, 1, storedAmountCap) - startingSum;
     if (s >= 0) {
         curlevel = s / perUpgrade + 1;
     }

@@ -1,5 +1,6 @@
 #include "game/fight/player_script.h"
 
+#include "game/common/saturating_math.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/services/audio_manager.h"
@@ -87,10 +88,10 @@ void PlayerScript::TapTap() {
     powerAmount += powerIncAmount;
     if (!isTranning && powerAmount >= static_cast<float>(maxPower)) {
         const int level = LevelManager::LevelDisplay();
-        if (level - overPowerAt < overPowerLevelGap) {
+        if (subtractSaturated(level, overPowerAt) < overPowerLevelGap) {
             powerAmount = static_cast<float>(maxPower - 10);
         } else {
-            maxPower += overPowerRaise;
+            maxPower = addSaturated(maxPower, overPowerRaise);
             UiManager::maxPower = maxPower;
             isOverPower = true;
             powerAmount = static_cast<float>(maxPower);

@@ -1,3 +1,4 @@
+#include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
 #include "platform/animation/animator.h"
@@ -127,7 +128,7 @@ Sequence PlayerScript::result(int resultValue, Vec3 cloudAt, bool won) {
     UiManager& ui = *UiManager::Instance;
     ui.StateOfGame(won ? GameState::Win : GameState::Loss);
     if (won) {
-        UiManager::TotalCoins(UiManager::TotalCoins() + winCoins);
+        UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), winCoins));
         ui.SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/flow/game_session_counter.h"
 
+#include "game/common/saturating_math.h"
 #include "game/flow/stored_progress.h"
 #include "platform/core/program_statics.h"
 #include "platform/core/scene.h"
@@ -25,7 +26,7 @@ void GameSessionCounter::gameCount(int value) {
 void GameSessionCounter::onCreated() {
     if (!instance) {
         instance = this;
-        gameCounterMain = gameCount() + 1;
+        gameCounterMain = addSaturated(gameCount(), 1);
         gameCount(gameCounterMain);
         scene().keepAcrossReloads(object());
     } else if (instance.get() != this) {

@@ -73,12 +73,9 @@ void LevelManager::LevelStartCall() {
         UiManager::Instance->StateOfGame(GameState::Play);
         moveToTattoo = false;
     } else {
-        const int index = LevelIndex();
-        if (index < 0 || index >= static_cast<int>(AllLevelPrefabs.size())) {
-            throw std::out_of_range("the stored level index " + std::to_string(index) +
-                                    " names no fight level");
-        }
-        openArea(*AllLevelPrefabs[static_cast<std::size_t>(index)], FightLevelName(LevelDisplay()));
+        const int index = storedIndex(keys::Level, 0, static_cast<int>(AllLevelPrefabs.size()));
+        openArea(*AllLevelPrefabs.at(static_cast<std::size_t>(index)),
+                 FightLevelName(LevelDisplay()));
         if (AudioManager::Instance) {
             AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->audiance.get());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace brawn {
 
@@ -42,5 +43,21 @@ std::string unlockedPlayerOf(int character);
 
 // The store of the running game.
 PreferenceStore& prefs();
+
+// Reads for values that a damaged or edited store could hold but normal play never writes,
+// where they would crash, lock or overflow the game: each such value is replaced, with one
+// warning, and the game plays on. What is stored is left as it is until play writes it again.
+
+// An index into a list of `count` entries; anything outside it reads as `defaultValue`.
+int storedIndex(std::string_view key, int defaultValue, int count);
+// A whole amount that play keeps within [lowest, highest]; values outside are clamped.
+int storedAmount(std::string_view key, int defaultValue, int lowest, int highest);
+// A factor that play keeps positive: zero, negative or not a number reads as `defaultValue`,
+// more than `highest` as `highest`.
+float storedFactor(std::string_view key, float defaultValue, float highest);
+
+// The largest fighter maximum or price that a store may hold: far beyond what play reaches,
+// and far enough below the end of the range that the fight's sums of them cannot overflow.
+inline constexpr int storedAmountCap = 1'000'000'000;
 
 } // namespace brawn

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/extensions.h"
+#include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
@@ -36,6 +37,9 @@ const bool staticsRegistered = ProgramStatics::add([] {
     UiManager::maxPower = 100;
     UiManager::incStaminaAmount = 1.0f;
 });
+
+// Far beyond what play reaches, and small enough that the fight's waits stay measurable.
+constexpr float maxFactor = 1000.0f;
 
 // A whole decimal number, as a player would type it: optional sign and surrounding spaces.
 std::optional<int> parseWholeNumber(std::string text) {
@@ -92,10 +96,10 @@ void UiManager::onCreated() {
     if (allCanvas.persistent && allCanvas.persistent->coinTxt) {
         allCanvas.persistent->coinTxt->setText(std::to_string(TotalCoins()));
     }
-    maxPower = prefs().getInt(keys::MaxPower, 100);
-    multiToRefill = prefs().getFloat(keys::MultiToRefill, 1.1f);
-    maxStamina = prefs().getInt(keys::MaxStamina, 100);
-    incStaminaAmount = prefs().getFloat(keys::IncStaminaAmount, 1.0f);
+    maxPower = storedAmount(keys::MaxPower, 100, 1, storedAmountCap);
+    multiToRefill = storedFactor(keys::MultiToRefill, 1.1f, maxFactor);
+    maxStamina = storedAmount(keys::MaxStamina, 100, 1, storedAmountCap);
+    incStaminaAmount = storedFactor(keys::IncStaminaAmount, 1.0f, maxFactor);
 }
 
 void UiManager::onFirstFrame() {
@@ -233,7 +237,7 @@ void UiManager::SlowFastTime(bool slowTime) {
 }
 
 void UiManager::SetTries() {
-    prefs().setInt(keys::Tries, prefs().getInt(keys::Tries, 0) + 1);
+    prefs().setInt(keys::Tries, addSaturated(prefs().getInt(keys::Tries, 0), 1));
 }
 
 void UiManager::CheckRetries() {
@@ -286,7 +290,7 @@ void UiManager::SetLevel(const Text& txtLvl) {
 void UiManager::IncrementLevel(int d) {
     const int levels = TotalLevels();
     if (levels >= 2) {
-        LevelManager::LevelDisplay(d + 1);
+        LevelManager::LevelDisplay(addSaturated(d, 1));
         if (d >= 0 && d < levels - 1) {
             LevelManager::LevelIndex(d);
         } else {

@@ -1,5 +1,7 @@
 #include "game/screens/tutorial.h"
 
+#include <limits>
+
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "platform/core/program_statics.h"
@@ -23,7 +25,7 @@ void Tutorial::onCreated() {
 void Tutorial::onFirstFrame() {
     isComplete = false;
     tutoHand->setActive(false);
-    curTuto = prefs().getInt(keys::Tutorial, 0);
+    curTuto = storedAmount(keys::Tutorial, 0, 0, std::numeric_limits<int>::max());
     if (curTuto < stepCount()) {
         tutoHand->setActive(true);
     } else {

@@ -1,5 +1,7 @@
 #include "game/tattoo/example_gesture_handler.h"
 
+#include <limits>
+
 #include "game/flow/stored_progress.h"
 #include "game/tattoo/tattoo_level_main.h"
 #include "platform/core/log.h"
@@ -35,7 +37,7 @@ void ExampleGestureHandler::OnRecognize(const std::optional<GestureResult>& resu
 void ExampleGestureHandler::FindTattooIndex(const std::string& id) {
     const auto& patterns = recognizer->recognizer().patterns();
     const int count = static_cast<int>(patterns.size());
-    int k = prefs().getInt(keys::TattoIndex, 0) - 1;
+    int k = storedAmount(keys::TattoIndex, 0, 0, std::numeric_limits<int>::max()) - 1;
     // Once the catalogue is used up the set-up shows the first tattoo again: expect that one.
     if (k >= count) {
         k = 0;

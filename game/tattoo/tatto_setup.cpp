@@ -1,5 +1,8 @@
 #include "game/tattoo/tatto_setup.h"
 
+#include <limits>
+
+#include "game/common/saturating_math.h"
 #include "game/flow/stored_progress.h"
 #include "game/tattoo/tattoo_catalogue.h"
 #include "platform/core/scene_object.h"
@@ -14,7 +17,7 @@ void TattoSetup::onActivated() {
 }
 
 void TattoSetup::SetUpTattoo() {
-    tattoIndex = prefs().getInt(keys::TattoIndex, 0);
+    tattoIndex = storedAmount(keys::TattoIndex, 0, 0, std::numeric_limits<int>::max());
     totalTatto = tattoIndex;
     recognizer = getComponent<DrawingSurface>();
     const Ref<TattooCatalogue> catalogue = getComponent<TattooCatalogue>();
@@ -26,7 +29,7 @@ void TattoSetup::SetUpTattoo() {
     catalogue->tattooDotedUi->setSprite(catalogue->tattooDoted.at(entry));
     catalogue->tattooDrawObjs.at(entry)->setActive(true);
     ++tattoIndex;
-    ++totalTatto;
+    totalTatto = addSaturated(totalTatto, 1);
     prefs().setInt(keys::TattoIndex, totalTatto);
 }
 

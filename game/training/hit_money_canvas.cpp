@@ -7,7 +7,10 @@
 namespace brawn {
 
 void HitMoneyCanvas::onFirstFrame() {
-    moneyTxt->setText("+" + std::to_string(moneyAmount));
+    // Appending, not "+" + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    std::string text = "+";
+    text += std::to_string(moneyAmount);
+    moneyTxt->setText(text);
 }
 
 } // namespace brawn

@@ -1,5 +1,6 @@
 #include "game/training/punch_target.h"
 
+#include "game/common/saturating_math.h"
 #include "game/flow/ui_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/training/destroy_after.h"
@@ -30,7 +31,7 @@ void PunchTarget::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag(punchTag)) {
         return;
     }
-    UiManager::TotalCoins(UiManager::TotalCoins() + moneyReward);
+    UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), moneyReward));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0);
     AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->punch.get());
     BreakCheck();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/saturating_math.h"
 #include "game/flow/stored_progress.h"
 #include "game/services/audio_manager.h"
 #include "game/training/particle_copies.h"
@@ -61,7 +62,7 @@ void TrainingObjects::SetUpRewardMoney() {
             punchTarget->moneyCanvas = moneyCanvas;
         }
     }
-    punchMoneyReward += rewardStep;
+    punchMoneyReward = addSaturated(punchMoneyReward, rewardStep);
     prefs().setInt(keys::PunchMoneyReward, punchMoneyReward);
 }
 

@@ -13,7 +13,7 @@
 namespace brawn {
 
 void ChangeCharUiYesBtn::onFirstFrame() {
-    currentPlayer = prefs().getInt(keys::CurrentPlayer, 0);
+    currentPlayer = storedIndex(keys::CurrentPlayer, 0, static_cast<int>(allBtns.size()));
     isPlayerUnlocked.assign(playerdata->players.size(), false);
     CheckIsPlayerAlreadyUnlocked();
     Ref<ChangeCharUiYesBtn> self(this);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/camera/camera_system.h"
+#include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
@@ -20,6 +21,7 @@ namespace brawn {
 
 namespace {
 constexpr float unlockCoinSeconds = 0.1f;
+constexpr int maxMuscles = 100;
 // The training pose (guard, punch, tired) a switch carries over to the new character.
 constexpr const char* poseParameter = "player";
 
@@ -33,8 +35,8 @@ std::size_t slot(int character) {
 } // namespace
 
 void ChangePlayerData::onCreated() {
-    currentPlayer = prefs().getInt(keys::CurrentPlayer, 0);
-    blendShapeValue = prefs().getInt(keys::blendShapeOf(currentPlayer), 0);
+    currentPlayer = storedCharacter();
+    blendShapeValue = storedMuscles(currentPlayer);
     prefs().setInt(keys::unlockedPlayerOf(currentPlayer), 1);
     playerScript = scene().findFirst<PlayerScript>();
     cameraSystem = scene().findFirst<CameraSystem>();
@@ -43,6 +45,20 @@ void ChangePlayerData::onCreated() {
     if (!playerScript || !playerScript->isTranning) {
         SetUpCameraPos();
     }
+}
+
+int ChangePlayerData::storedCharacter() {
+    const int roster = static_cast<int>(players.size());
+    const int character = storedIndex(keys::CurrentPlayer, 0, roster);
+    if (character != prefs().getInt(keys::CurrentPlayer, 0)) {
+        // Stored at once, so the upgrades grow the muscles of the character that is shown.
+        prefs().setInt(keys::CurrentPlayer, character);
+    }
+    return character;
+}
+
+int ChangePlayerData::storedMuscles(int character) {
+    return storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscles);
 }
 
 SceneObject& ChangePlayerData::shownModel() const {
@@ -78,7 +94,7 @@ void ChangePlayerData::UnlockNewCharacter(int no) {
     }
     prefs().setInt(keys::unlockedPlayerOf(no), 1);
     becomeCurrent(no);
-    UiManager::TotalCoins(UiManager::TotalCoins() - price);
+    UiManager::TotalCoins(subtractSaturated(UiManager::TotalCoins(), price));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), unlockCoinSeconds);
     if (blastpart) {
         blastpart->play();
@@ -91,7 +107,7 @@ void ChangePlayerData::UnlockNewCharacter(int no) {
 void ChangePlayerData::becomeCurrent(int no) {
     currentPlayer = no;
     prefs().setInt(keys::CurrentPlayer, no);
-    blendShapeValue = prefs().getInt(keys::blendShapeOf(no), 0);
+    blendShapeValue = storedMuscles(no);
 }
 
 void ChangePlayerData::setUpChain() {
@@ -236,8 +252,8 @@ void ChangePlayerData::SetMaterials() {
 }
 
 void ChangePlayerData::SetBlendShape() {
-    currentPlayer = prefs().getInt(keys::CurrentPlayer, 0);
-    blendShapeValue = prefs().getInt(keys::blendShapeOf(currentPlayer), 0);
+    currentPlayer = storedCharacter();
+    blendShapeValue = storedMuscles(currentPlayer);
     const std::vector<Ref<SkinnedMeshRenderer>>* muscles = musclesOf(currentPlayer);
     if (!muscles) {
         return;

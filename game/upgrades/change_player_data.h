@@ -70,6 +70,9 @@ protected:
     void onCreated() override;
 
 private:
+    // The stored character, or the first one when the store names none of the roster.
+    int storedCharacter();
+    static int storedMuscles(int character);
     void checkInRoster(int no) const;
     // Takes the character's stored muscle size and hands its parts out.
     void becomeCurrent(int no);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/camera/camera_system.h"
+#include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -88,7 +89,7 @@ const std::vector<Ref<PlayerScript>>& UpgradeSystem::fighters() {
 
 void UpgradeSystem::onFirstFrame() {
     const int character = prefs().getInt(keys::CurrentPlayer, 0);
-    blendShapeValue = prefs().getInt(keys::blendShapeOf(character), 0);
+    blendShapeValue = storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscle);
     blendShapeCurrentValue = static_cast<float>(blendShapeValue);
     isPlayerUnlocked.assign(playerUnlockBtn.size(), false);
     CheckIsPlayerAlreadyUnlocked();
@@ -167,10 +168,10 @@ void UpgradeSystem::PowerUpgrade() {
         return;
     }
     UiManager::multiToRefill += refillStep;
-    UiManager::maxPower += powerStep;
-    UiManager::TotalCoins(UiManager::TotalCoins() - upgradePowerCoin);
+    UiManager::maxPower = addSaturated(UiManager::maxPower, powerStep);
+    UiManager::TotalCoins(subtractSaturated(UiManager::TotalCoins(), upgradePowerCoin));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
-    upgradePowerCoin += priceStep;
+    upgradePowerCoin = addSaturated(upgradePowerCoin, priceStep);
     prefs().setInt(keys::UpgradePowerCoin, upgradePowerCoin);
     prefs().setInt(keys::MaxPower, UiManager::maxPower);
     prefs().setFloat(keys::MultiToRefill, UiManager::multiToRefill);
@@ -189,12 +190,12 @@ void UpgradeSystem::StaminaUpgrade() {
     if (UiManager::TotalCoins() < upgradeStaminaCoin) {
         return;
     }
-    UiManager::maxStamina += staminaStep;
+    UiManager::maxStamina = addSaturated(UiManager::maxStamina, staminaStep);
     UiManager::incStaminaAmount += staminaIncStep;
     trainingMain->breakReached += 1;
-    UiManager::TotalCoins(UiManager::TotalCoins() - upgradeStaminaCoin);
+    UiManager::TotalCoins(subtractSaturated(UiManager::TotalCoins(), upgradeStaminaCoin));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0.0f);
-    upgradeStaminaCoin += priceStep;
+    upgradeStaminaCoin = addSaturated(upgradeStaminaCoin, priceStep);
     prefs().setInt(keys::UpgradeStaminaCoin, upgradeStaminaCoin);
     prefs().setInt(keys::MaxStamina, UiManager::maxStamina);
     prefs().setFloat(keys::IncStaminaAmount, UiManager::incStaminaAmount);
@@ -215,7 +216,7 @@ Sequence UpgradeSystem::MuscleUp() {
     UiManager::Instance->TapInputBtn->setActive(false);
     isMusclesUp = true;
     const int character = prefs().getInt(keys::CurrentPlayer, 0);
-    const int stored = prefs().getInt(keys::blendShapeOf(character), 0);
+    const int stored = storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscle);
     if (stored != blendShapeValue) {
         // The character changed since the panels were set up: grow from its own size, so one
         // character's muscles are never stored under another.

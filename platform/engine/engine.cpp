@@ -110,6 +110,8 @@ void Engine::frame(double realFrameTime) {
     if (scene_->reloadRequested()) {
         reload();
     }
+    // What the frame stored is reported as it reaches the disk.
+    services_.prefs->poll();
 }
 
 void Engine::run(double seconds, double frameTime) {

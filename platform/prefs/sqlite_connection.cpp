@@ -10,11 +10,27 @@ void SqliteConnection::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
+namespace {
+int openFlags(SqliteConnection::Access access) {
+    switch (access) {
+    case SqliteConnection::Access::ReadWriteCreate:
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case SqliteConnection::Access::ReadWrite:
+        return SQLITE_OPEN_READWRITE;
+    case SqliteConnection::Access::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case SqliteConnection::Access::ReadOnlyUri:
+        return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    return SQLITE_OPEN_READONLY;
+}
+} // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path, Access access,
+                                   const std::string& vfs) {
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, openFlags(access) | SQLITE_OPEN_NOMUTEX,
+                                   vfs.empty() ? nullptr : vfs.c_str());
     db_.reset(db);
     if (rc != SQLITE_OK) {
         throw SqliteError(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));

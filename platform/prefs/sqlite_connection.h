@@ -13,8 +13,13 @@ namespace brawn {
 // thread at a time (it is opened without SQLite's own locking).
 class SqliteConnection {
 public:
-    // Opens the file, creating it when missing; throws SqliteError when it cannot.
-    explicit SqliteConnection(const std::filesystem::path& path);
+    // ReadOnlyUri takes a "file:" URI in place of the path.
+    enum class Access { ReadWriteCreate, ReadWrite, ReadOnly, ReadOnlyUri };
+
+    // Opens the file, by default creating it when missing; throws SqliteError when it cannot.
+    // `vfs` names the SQLite file system layer to use (empty: the default one).
+    explicit SqliteConnection(const std::filesystem::path& path,
+                              Access access = Access::ReadWriteCreate, const std::string& vfs = {});
 
     // How long a call waits for another connection's lock before it gives up.
     void setBusyTimeout(std::chrono::milliseconds timeout);

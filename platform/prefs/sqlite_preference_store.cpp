@@ -1,139 +1,82 @@
 #include "platform/prefs/sqlite_preference_store.h"
 
-#include <cmath>
-#include <limits>
-#include <stdexcept>
-#include <system_error>
+#include <optional>
 #include <utility>
 
-#include <sqlite3.h>
-
 #include "platform/core/log.h"
-#include "platform/prefs/sqlite_error.h"
-#include "platform/prefs/store_quarantine.h"
+#include "platform/prefs/sqlite_connection.h"
+#include "platform/prefs/store_file.h"
+#include "platform/prefs/store_journal.h"
+#include "platform/prefs/store_writer.h"
 
 namespace brawn {
 
 namespace {
-
-// Only another process holds the file's locks for long; a few frames of waiting beat a write
-// kept only in memory.
-constexpr std::chrono::milliseconds gameBusyTimeout{50};
-
-// The type column: a key holds one type, and reading it as the other gives the default.
-constexpr int intType = 0;
-constexpr int floatType = 1;
-
-// The value column has no declared type, so SQLite keeps each value exactly as bound (a REAL
-// column would turn -0.0 into an integer 0). NaN is stored as NULL, which SQLite does anyway.
-constexpr const char* schema = "PRAGMA synchronous=NORMAL;"
-                               "PRAGMA wal_autocheckpoint=0;"
-                               "CREATE TABLE IF NOT EXISTS prefs ("
-                               " key TEXT PRIMARY KEY NOT NULL,"
-                               " type INTEGER NOT NULL,"
-                               " value"
-                               ") WITHOUT ROWID;";
-
-constexpr std::string_view upsertSql =
-    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-
-bool isDamage(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
-void checkSound(SqliteConnection& connection) {
-    SqliteStatement check(connection, "PRAGMA quick_check");
-    const int rc = check.step();
-    if (rc != SQLITE_ROW) {
-        throw SqliteError(rc, connection.lastError());
-    }
-    if (check.columnText(0) != "ok") {
-        throw SqliteError(SQLITE_CORRUPT, "quick check: " + std::string(check.columnText(0)));
-    }
-}
-
-void useWriteAheadLog(SqliteConnection& connection, const std::filesystem::path& path) {
-    SqliteStatement mode(connection, "PRAGMA journal_mode=WAL");
-    if (mode.step() != SQLITE_ROW) {
-        throw SqliteError(sqlite3_errcode(connection.handle()), connection.lastError());
-    }
-    if (mode.columnText(0) != "wal") {
-        Log::warning("preference store " + path.string() +
-                     " cannot keep a write-ahead log here; every write will wait for the disk");
-    }
-}
-
+using Clock = std::chrono::steady_clock;
+// Without a journal a set waits for its commit (or for its failure: a locked file gives up
+// after a second), with a bound for a disk that hangs; the writer then keeps trying.
+constexpr std::chrono::seconds commitWait{2};
+// A poll that settles waits this long at most for a slow disk.
+constexpr std::chrono::seconds settleWait{5};
 } // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path,
-                                             WalCheckpointer::Schedule checkpoints)
-    : path_(std::move(path)), connection_(open(path_, values_)), upsert_(connection_, upsertSql),
-      checkpointer_(path_, checkpoints) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path)
+    : SqlitePreferenceStore(std::move(path), Options{}) {}
 
-SqliteConnection SqlitePreferenceStore::open(const std::filesystem::path& path, Values& values) {
-    const auto folder = path.parent_path();
-    std::error_code error;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
-    }
-    if (error) {
-        throw std::runtime_error("cannot create the preference store folder " + folder.string() +
-                                 ": " + error.message());
-    }
-    std::string damage;
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options options)
+    : path_(std::move(path)), options_(std::move(options)) {
+    std::optional<SqliteConnection> connection;
+    // Values the file does not hold yet: rows carried over from a damaged file, then the writes
+    // a killed game acknowledged.
+    std::vector<std::pair<std::string, Value>> toWrite;
     try {
-        return openSound(path, values);
-    } catch (const SqliteError& e) {
-        if (!isDamage(e.code())) {
-            throw std::runtime_error("cannot open the preference store " + path.string() + ": " +
-                                     e.what());
+        store_file::Opened opened = store_file::openForWriting(path_, options_.vfs);
+        if (opened.damage) {
+            Log::error("preference store " + path_.string() + " is damaged (" + *opened.damage +
+                       "); moved it to " + opened.movedTo.string() + " and kept " +
+                       std::to_string(opened.rows.size()) + " of its values");
+            toWrite = std::move(opened.rows);
+        } else {
+            for (auto& [key, value] : opened.rows) {
+                values_.insert_or_assign(std::move(key), Entry{value, 0});
+            }
         }
-        damage = e.what();
+        connection.emplace(std::move(opened.connection));
+    } catch (const std::exception& e) {
+        for (auto& [key, value] : store_file::readWhatCan(path_, options_.vfs)) {
+            values_.insert_or_assign(std::move(key), Entry{value, 0});
+        }
+        saving_ = false;
+        lastReason_ = e.what();
+        Log::warning("cannot save progress to " + path_.string() + " (" + lastReason_ +
+                     "); playing on what could be read and trying again");
     }
-    values.clear();
-    const auto moved = quarantineStoreFile(path);
-    Log::error("preference store " + path.string() + " is damaged (" + damage + "); moved it to " +
-               moved.string() + " and starting on defaults");
-    try {
-        return openSound(path, values);
-    } catch (const SqliteError& e) {
-        throw std::runtime_error("cannot create the preference store " + path.string() + ": " +
-                                 e.what());
+    if (options_.journal) {
+        journal_ = StoreJournal::open(path_);
+    }
+    if (journal_) {
+        for (auto& entry : journal_->entries()) {
+            toWrite.push_back(std::move(entry));
+        }
+        // In one step, so that a kill now still finds every value in the journal.
+        journal_->rewrite(toWrite);
+    }
+    writer_ = std::make_unique<StoreWriter>(
+        path_, std::move(connection),
+        StoreWriter::Options{options_.checkpointEveryWrites, options_.checkpointInterval,
+                             options_.retryInterval, options_.vfs});
+    for (auto& [key, value] : toWrite) {
+        const std::uint64_t seq = ++lastSeq_;
+        values_.insert_or_assign(key, Entry{value, seq});
+        writer_->push({std::move(key), value, seq});
     }
 }
 
-SqliteConnection SqlitePreferenceStore::openSound(const std::filesystem::path& path,
-                                                  Values& values) {
-    SqliteConnection connection(path);
-    connection.setCheckpointOnClose(false);
-    connection.setBusyTimeout(gameBusyTimeout);
-    checkSound(connection);
-    useWriteAheadLog(connection, path);
-    connection.exec(schema);
-
-    SqliteStatement rows(connection, "SELECT key, type, value FROM prefs");
-    int rc = SQLITE_ROW;
-    while ((rc = rows.step()) == SQLITE_ROW) {
-        std::string key(rows.columnText(0));
-        switch (rows.columnInt(1)) {
-        case intType:
-            values.insert_or_assign(std::move(key), rows.columnInt(2));
-            break;
-        case floatType:
-            values.insert_or_assign(std::move(key), rows.columnIsNull(2)
-                                                        ? std::numeric_limits<float>::quiet_NaN()
-                                                        : static_cast<float>(rows.columnDouble(2)));
-            break;
-        default:
-            break;
-        }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    writer_->finish();
+    if (journal_ && writer_->committed() >= lastSeq_) {
+        journal_->discard();
     }
-    if (rc != SQLITE_DONE) {
-        throw SqliteError(rc, connection.lastError());
-    }
-    connection.setCheckpointOnClose(true);
-    return connection;
 }
 
 int SqlitePreferenceStore::readInt(std::string_view key, int defaultValue) const {
@@ -141,7 +84,7 @@ int SqlitePreferenceStore::readInt(std::string_view key, int defaultValue) const
     if (it == values_.end()) {
         return defaultValue;
     }
-    const int* value = std::get_if<int>(&it->second);
+    const int* value = std::get_if<int>(&it->second.value);
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -150,7 +93,7 @@ float SqlitePreferenceStore::readFloat(std::string_view key, float defaultValue)
     if (it == values_.end()) {
         return defaultValue;
     }
-    const float* value = std::get_if<float>(&it->second);
+    const float* value = std::get_if<float>(&it->second.value);
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -167,70 +110,90 @@ void SqlitePreferenceStore::writeFloat(std::string_view key, float value) {
 }
 
 void SqlitePreferenceStore::write(std::string_view key, Value value) {
+    const std::uint64_t seq = ++lastSeq_;
     if (const auto it = values_.find(key); it != values_.end()) {
-        it->second = value;
+        it->second = Entry{value, seq};
     } else {
-        values_.emplace(std::string(key), value);
+        values_.emplace(std::string(key), Entry{value, seq});
     }
-    if (!save(key, value)) {
-        unsaved_.emplace(key);
+    if (journal_) {
+        keepSafe(key, value, seq);
+    }
+    writer_->push({std::string(key), value, seq});
+    if (!journal_) {
+        writer_->settle(Clock::now() + commitWait, false);
+    }
+}
+
+void SqlitePreferenceStore::keepSafe(std::string_view key, Value value, std::uint64_t seq) {
+    if (writer_->committed() + 1 == seq) {
+        journal_->clear();
+    }
+    if (journal_->append(key, value) || journal_->rewrite(unsaved())) {
         return;
     }
-    checkpointer_.noteWrite();
-    if (!unsaved_.empty()) {
-        retryUnsaved();
+    if (!journalFullReported_) {
+        journalFullReported_ = true;
+        Log::warning("so much progress is waiting for " + path_.string() +
+                     " that the newest is kept only in memory until it is saved");
     }
 }
 
-bool SqlitePreferenceStore::save(std::string_view key, const Value& value) {
-    upsert_.bind(1, key);
-    if (const int* i = std::get_if<int>(&value)) {
-        upsert_.bind(2, intType);
-        upsert_.bind(3, *i);
-    } else {
-        const float f = std::get<float>(value);
-        upsert_.bind(2, floatType);
-        if (std::isnan(f)) {
-            upsert_.bindNull(3);
+std::vector<std::pair<std::string, SqlitePreferenceStore::Value>>
+SqlitePreferenceStore::unsaved() const {
+    const std::uint64_t committed = writer_->committed();
+    std::vector<std::pair<std::string, Value>> entries;
+    for (const auto& [key, entry] : values_) {
+        if (entry.seq > committed) {
+            entries.emplace_back(key, entry.value);
+        }
+    }
+    return entries;
+}
+
+void SqlitePreferenceStore::collect() {
+    if (options_.settleEachPoll) {
+        writer_->settle(Clock::now() + settleWait, false);
+    }
+    StoreWriter::Report report = writer_->takeReport();
+    for (const StoreWriter::Write& saved : report.saved) {
+        std::visit([&](auto value) { traceSaved(saved.key, value); }, saved.value);
+    }
+    for (const StoreWriter::Write& failed : report.failed) {
+        std::visit([&](auto value) { traceFailed(failed.key, value, report.reason); },
+                   failed.value);
+    }
+    if (!report.reason.empty()) {
+        lastReason_ = report.reason;
+    }
+    if (report.replacedBecause) {
+        Log::error("preference store " + path_.string() + " went bad (" + *report.replacedBecause +
+                   "); moved it to " + report.movedTo.string() + " and writing every value again");
+        const auto everything = values_;
+        for (const auto& [key, entry] : everything) {
+            write(key, entry.value);
+        }
+    }
+    const bool nowSaving = !writer_->failing();
+    if (nowSaving != saving_) {
+        saving_ = nowSaving;
+        if (saving_) {
+            Log::info("progress is saved to " + path_.string() + " again");
         } else {
-            upsert_.bind(3, static_cast<double>(f));
+            Log::warning("cannot save progress to " + path_.string() + " (" + lastReason_ +
+                         "); keeping it and trying again");
         }
     }
-    const int rc = upsert_.step();
-    if (rc == SQLITE_DONE) {
-        upsert_.reset();
-        return true;
-    }
-    if (!failureReported_) {
-        failureReported_ = true;
-        Log::error("cannot save progress to " + path_.string() + " (" + connection_.lastError() +
-                   "); keeping it in memory and trying again with the next change");
-    }
-    upsert_.reset();
-    return false;
 }
 
-void SqlitePreferenceStore::retryUnsaved() {
-    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-        if (!save(*it, values_.find(*it)->second)) {
-            return;
-        }
-        checkpointer_.noteWrite();
-        it = unsaved_.erase(it);
+std::vector<std::string> SqlitePreferenceStore::drain(std::chrono::milliseconds timeout) {
+    writer_->settle(Clock::now() + timeout, true);
+    collect();
+    std::vector<std::string> keys;
+    for (auto& [key, value] : unsaved()) {
+        keys.push_back(std::move(key));
     }
-    failureReported_ = false;
-}
-
-void SqlitePreferenceStore::capFileSizeForTesting(bool capped) {
-    if (capped) {
-        SqliteStatement limit(connection_, "PRAGMA max_page_count");
-        limit.step();
-        uncappedPageLimit_ = std::string(limit.columnText(0));
-        // The limit never drops below the current size, so 1 means "no more pages".
-        connection_.exec("PRAGMA max_page_count=1");
-    } else if (!uncappedPageLimit_.empty()) {
-        connection_.exec(("PRAGMA max_page_count=" + uncappedPageLimit_).c_str());
-    }
+    return keys;
 }
 
 } // namespace brawn

@@ -1,36 +1,55 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/prefs/preference_store.h"
-#include "platform/prefs/sqlite_connection.h"
-#include "platform/prefs/sqlite_statement.h"
-#include "platform/prefs/wal_checkpointer.h"
 
 namespace brawn {
 
-// The player's progress in one SQLite file per profile. Reads come from a cache loaded at open;
-// every set is committed to the file before it returns (write-ahead log, synced at
-// checkpoints), so a killed process loses nothing that was set. Checkpoints run on a worker
-// thread, never on the game's. A file that is not a sound database is moved aside at open and
-// the game starts on defaults; a write that fails keeps the value in memory, is reported once,
-// and is tried again after the next write that succeeds.
+class StoreJournal;
+class StoreWriter;
+
+// The player's progress in one SQLite file per profile. Reads come from a cache loaded at open.
+// A set is safe from a killed game when it returns: it is kept in a journal in shared memory
+// that the next start replays, and a writer thread commits it to the file (write-ahead log,
+// synced at checkpoints) moments later; without shared memory a set waits for its commit. A
+// file the game cannot use is moved aside at open and its readable values carried over. When
+// the file cannot be written (a full or read-only disk, another program's lock), the game
+// plays on what could be read, and everything set is kept and written as soon as it can.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    // Opens or creates the store, creating its folder when missing. Throws std::runtime_error
-    // when the folder or the file cannot be used at all.
-    explicit SqlitePreferenceStore(std::filesystem::path path,
-                                   WalCheckpointer::Schedule checkpoints = {});
+    struct Options {
+        // A checkpoint follows this many writes, or this long after the first since the last.
+        int checkpointEveryWrites = 1000;
+        std::chrono::milliseconds checkpointInterval{1000};
+        // How soon a file that could not be written is tried again.
+        std::chrono::milliseconds retryInterval{1000};
+        // Whether sets are kept safe in shared memory until they are committed; without it,
+        // each set waits for its own commit.
+        bool journal = true;
+        // Each poll first waits until every write has been tried, so that what it reports does
+        // not depend on the speed of the disk (for a reproducible trace).
+        bool settleEachPoll = false;
+        // The SQLite file system layer to use; empty for the default one.
+        std::string vfs;
+    };
 
-    // For tests: while capped, the file cannot grow, so writes that need room fail as on a
-    // full disk.
-    void capFileSizeForTesting(bool capped);
+    // Opens or creates the store, creating its folder when missing. Never throws for the
+    // file's sake: a store that cannot be written starts on what it could read.
+    explicit SqlitePreferenceStore(std::filesystem::path path);
+    SqlitePreferenceStore(std::filesystem::path path, Options options);
+    ~SqlitePreferenceStore() override;
+
+    const std::filesystem::path& path() const { return path_; }
 
 protected:
     int readInt(std::string_view key, int defaultValue) const override;
@@ -38,32 +57,39 @@ protected:
     bool contains(std::string_view key) const override;
     void writeInt(std::string_view key, int value) override;
     void writeFloat(std::string_view key, float value) override;
+    bool reportsDurability() const override { return true; }
+    bool saving() const override { return saving_; }
+    void collect() override;
+    std::vector<std::string> drain(std::chrono::milliseconds timeout) override;
 
 private:
     using Value = std::variant<int, float>;
+    struct Entry {
+        Value value;
+        // The number of its last write; 0 for a value as read from the file.
+        std::uint64_t seq = 0;
+    };
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept {
             return std::hash<std::string_view>{}(key);
         }
     };
-    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-    static SqliteConnection open(const std::filesystem::path& path, Values& values);
-    static SqliteConnection openSound(const std::filesystem::path& path, Values& values);
     void write(std::string_view key, Value value);
-    bool save(std::string_view key, const Value& value);
-    void retryUnsaved();
+    void keepSafe(std::string_view key, Value value, std::uint64_t seq);
+    std::vector<std::pair<std::string, Value>> unsaved() const;
+    void reportTrouble(const std::string& reason);
 
     std::filesystem::path path_;
-    Values values_;
-    SqliteConnection connection_;
-    SqliteStatement upsert_;
-    // Keys whose last write failed; their cached values are written again later.
-    std::set<std::string, std::less<>> unsaved_;
-    bool failureReported_ = false;
-    std::string uncappedPageLimit_;
-    WalCheckpointer checkpointer_;
+    Options options_;
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values_;
+    std::uint64_t lastSeq_ = 0;
+    bool saving_ = true;
+    std::string lastReason_;
+    bool journalFullReported_ = false;
+    std::unique_ptr<StoreJournal> journal_;
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 } // namespace brawn

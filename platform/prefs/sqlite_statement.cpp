@@ -54,6 +54,23 @@ int SqliteStatement::columnInt(int column) const {
     return sqlite3_column_int(statement_.get(), column);
 }
 
+std::int64_t SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+int SqliteStatement::columnType(int column) const {
+    return sqlite3_column_type(statement_.get(), column);
+}
+
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(statement_.get());
+}
+
+std::string_view SqliteStatement::columnName(int column) const {
+    const char* name = sqlite3_column_name(statement_.get(), column);
+    return name != nullptr ? std::string_view(name) : std::string_view();
+}
+
 double SqliteStatement::columnDouble(int column) const {
     return sqlite3_column_double(statement_.get(), column);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
 
     bool columnIsNull(int column) const;
     int columnInt(int column) const;
+    std::int64_t columnInt64(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
+    int columnCount() const;
+    std::string_view columnName(int column) const;
     double columnDouble(int column) const;
     // Valid until the next step or reset.
     std::string_view columnText(int column) const;

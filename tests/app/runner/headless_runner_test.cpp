@@ -235,4 +235,34 @@ TEST_F(HeadlessRunnerTest, TheBotPlaysTheWholeLoop) {
     EXPECT_EQ(std::count(areas.begin(), areas.end(), "Training") >= 3, true);
 }
 
+// A file where the data folder should be: nothing can be saved, whoever runs the game.
+TEST_F(HeadlessRunnerTest, PlaysWithoutSavingWhenTheDataFolderCannotBeMadeAndSaysWhatWasLost) {
+    const fs::path data = dir / "data";
+    std::ofstream(data) << "in the way";
+    const std::string run = "--headless --autoplay --seconds 20 --seed 3 --trace - --data-dir " +
+                            (data / "profile").string();
+    const Outcome blocked = runBrawn(run);
+    EXPECT_EQ(blocked.status, 3) << blocked.out;
+    EXPECT_NE(blocked.out.find("could not be saved"), std::string::npos);
+    bool loaded = false;
+    int failed = 0;
+    for (const auto& line : traceLines(blocked.out)) {
+        loaded |= line["type"] == "load";
+        failed += line["type"] == "store-failed" ? 1 : 0;
+        EXPECT_NE(line["type"], "store") << line;
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_GT(failed, 0);
+
+    fs::remove(data);
+    const Outcome saved = runBrawn(run);
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    int stored = 0;
+    for (const auto& line : traceLines(saved.out)) {
+        stored += line["type"] == "store" ? 1 : 0;
+        EXPECT_NE(line["type"], "store-failed") << line;
+    }
+    EXPECT_GT(stored, 0);
+}
+
 } // namespace

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/prefs/sqlite_preference_store.h"
+#include "platform/prefs/store_journal.h"
 
+#include "faulty_disk.h"
 #include "store_test_support.h"
 
 namespace brawn {
@@ -25,9 +27,16 @@ std::string slotKey(int value) {
 
 // Continues the count from the store, writing each value into its slot and then "counter",
 // and reports every acknowledged count through the pipe. Checkpoints run often, so that kills
-// also land in the middle of them.
-[[noreturn]] void writeUntilKilled(const std::filesystem::path& path, int ackFd) {
-    SqlitePreferenceStore store(path, {8, std::chrono::milliseconds(1)});
+// also land in the middle of them. On a full disk nothing reaches the file: every
+// acknowledged count lives only in the journal until the next start.
+[[noreturn]] void writeUntilKilled(const std::filesystem::path& path, int ackFd, bool diskFull) {
+    SqlitePreferenceStore::Options options;
+    options.checkpointEveryWrites = 8;
+    options.checkpointInterval = std::chrono::milliseconds(1);
+    options.retryInterval = std::chrono::milliseconds(1);
+    options.vfs = test::FaultyDisk::vfs();
+    test::FaultyDisk::set(diskFull ? test::FaultyDisk::Mode::Full : test::FaultyDisk::Mode::Sound);
+    SqlitePreferenceStore store(path, options);
     for (int i = store.getInt("counter", 0) + 1;; ++i) {
         store.setInt(slotKey(i), i);
         store.setInt("counter", i);
@@ -54,8 +63,23 @@ int expectedSlot(int s, int count) {
     return newest > 0 ? newest : 0;
 }
 
-TEST(SqlitePreferenceStoreKillTest, KeepsEveryAcknowledgedWriteWhenKilledAtAnyMoment) {
+struct KillCase {
+    const char* name;
+    bool diskFull;
+};
+
+class SqlitePreferenceStoreKillTest : public ::testing::TestWithParam<KillCase> {};
+
+// After each kill the game starts again with room on the disk.
+TEST_P(SqlitePreferenceStoreKillTest, KeepsEveryAcknowledgedWriteWhenKilledAtAnyMoment) {
     test::TempDir dir;
+    if (GetParam().diskFull) {
+        const auto probe = StoreJournal::open(dir / "probe.db");
+        if (!probe) {
+            GTEST_SKIP() << "no shared memory here: a full disk keeps writes only in the process";
+        }
+        probe->discard();
+    }
     const auto path = dir / "profile.db";
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayMicros(0, 25000);
@@ -69,7 +93,7 @@ TEST(SqlitePreferenceStoreKillTest, KeepsEveryAcknowledgedWriteWhenKilledAtAnyMo
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            writeUntilKilled(path, fds[1]);
+            writeUntilKilled(path, fds[1], GetParam().diskFull);
         }
         close(fds[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
@@ -113,6 +137,10 @@ TEST(SqlitePreferenceStoreKillTest, KeepsEveryAcknowledgedWriteWhenKilledAtAnyMo
     // Most kills must land while values are being written, or the test shows nothing.
     EXPECT_GT(killedWhileWriting, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, SqlitePreferenceStoreKillTest,
+                         ::testing::Values(KillCase{"Sound", false}, KillCase{"Full", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brawn

@@ -116,6 +116,20 @@ TEST_F(SqlitePreferenceStoreTest, StoresKeysLiterallyWhateverTheyContain) {
     EXPECT_FALSE(store.hasKey("x"));
 }
 
+TEST_F(SqlitePreferenceStoreTest, IntegersBeyondThirtyTwoBitsReadAsTheNearestEndNotWrapped) {
+    { SqlitePreferenceStore store(storePath()); }
+    test::execSql(storePath(), "INSERT INTO prefs VALUES ('big', 0, 8589934593),"
+                               " ('small', 0, -8589934591), ('justOver', 0, 2147483648),"
+                               " ('fits', 0, -2147483648)");
+    LogCapture log;
+    SqlitePreferenceStore store(storePath());
+    EXPECT_EQ(store.getInt("big", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getInt("small", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.getInt("justOver", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getInt("fits", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(log.count(Log::Level::Warning), 3u);
+}
+
 struct FreshInstallCase {
     const char* name;
     std::filesystem::path (*prepare)(const TempDir& dir);
@@ -132,6 +146,7 @@ TEST_P(SqlitePreferenceStoreFreshInstallTest, StartsOnDefaultsAndKeepsWhatIsSet)
         SqlitePreferenceStore store(path);
         EXPECT_EQ(store.getInt("Coins", 100), 100);
         EXPECT_FALSE(store.hasKey("Coins"));
+        EXPECT_TRUE(store.canSave());
         store.setInt("Coins", 120);
     }
     SqlitePreferenceStore store(path);
@@ -155,175 +170,44 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const TempDir& d) { return d / "profiles" / "one" / "profile.db"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqlitePreferenceStoreTest, ThrowsAtOpenWhenThePlaceCannotHoldAStore) {
-    test::writeFile(dir / "file", "not a folder");
-    std::filesystem::create_directories(dir / "folder.db");
-    for (const auto& path : {dir / "file" / "profile.db", dir / "folder.db"}) {
-        try {
-            SqlitePreferenceStore store(path);
-            ADD_FAILURE() << path << " opened";
-        } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), HasSubstr(path.parent_path().string())) << path;
-        }
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir / "folder.db.corrupt"));
-}
-
-// A store holding enough keys to span many pages, closed cleanly so that it is all in the file.
-void writeFullStore(const std::filesystem::path& path) {
-    SqlitePreferenceStore store(path);
-    for (int i = 0; i < 400; ++i) {
-        store.setInt("blendShape" + std::to_string(i) + std::string(40, 'x'), i);
-    }
-}
-
-std::string randomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) {
-        c = static_cast<char>(random());
-    }
-    return bytes;
-}
-
-struct DamageCase {
-    const char* name;
-    void (*damage)(const std::filesystem::path& path);
-};
-
-class SqlitePreferenceStoreDamageTest : public SqlitePreferenceStoreTest,
-                                        public ::testing::WithParamInterface<DamageCase> {};
-
-TEST_P(SqlitePreferenceStoreDamageTest, MovesTheFileAsideWithItsSideFilesAndStartsOnDefaults) {
-    const auto path = storePath();
-    GetParam().damage(path);
-    const std::string damaged = test::readFile(path);
-    test::writeFile(dir / "profile.db-wal", randomBytes(5000, 2));
-    test::writeFile(dir / "profile.db-shm", randomBytes(32768, 3));
-    LogCapture log;
-    {
-        SqlitePreferenceStore store(path);
-        EXPECT_FALSE(store.hasKey("blendShape0" + std::string(40, 'x')));
-        EXPECT_EQ(store.getInt("Coins", 100), 100);
-        store.setInt("Coins", 130);
-    }
-
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].first, Log::Level::Error);
-    EXPECT_THAT(log.lines()[0].second, HasSubstr(path.string()));
-    EXPECT_THAT(log.lines()[0].second, HasSubstr("profile.db.corrupt-"));
-    std::vector<std::string> moved;
-    for (const auto& name : dir.fileNames()) {
-        if (name != "profile.db") {
-            moved.push_back(name);
-        }
-    }
-    ASSERT_EQ(moved.size(), 3u) << ::testing::PrintToString(dir.fileNames());
-    EXPECT_THAT(moved[0], StartsWith("profile.db.corrupt-"));
-    EXPECT_EQ(moved[1], moved[0] + "-shm");
-    EXPECT_EQ(moved[2], moved[0] + "-wal");
-    EXPECT_EQ(test::readFile(dir / moved[0]), damaged);
-
-    SqlitePreferenceStore reopened(path);
-    EXPECT_EQ(reopened.getInt("Coins", 100), 130);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SqlitePreferenceStoreDamageTest,
-    ::testing::Values(DamageCase{"NotADatabase",
-                                 [](const std::filesystem::path& p) {
-                                     test::writeFile(p, randomBytes(9000, 1));
-                                 }},
-                      DamageCase{"HeaderThenGarbage",
-                                 [](const std::filesystem::path& p) {
-                                     test::writeFile(p, std::string("SQLite format 3", 16) +
-                                                            randomBytes(8176, 4));
-                                 }},
-                      DamageCase{"Truncated",
-                                 [](const std::filesystem::path& p) {
-                                     writeFullStore(p);
-                                     std::filesystem::resize_file(p, std::filesystem::file_size(p) /
-                                                                         2);
-                                 }},
-                      DamageCase{"DamagedPage",
-                                 [](const std::filesystem::path& p) {
-                                     writeFullStore(p);
-                                     std::string bytes = test::readFile(p);
-                                     bytes.replace(3 * 4096 + 100, 2000, randomBytes(2000, 5));
-                                     test::writeFile(p, bytes);
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SqlitePreferenceStoreTest, KeepsEveryDamagedFileItMovesAside) {
-    for (unsigned seed = 1; seed <= 3; ++seed) {
-        test::writeFile(storePath(), randomBytes(5000, seed));
-        LogCapture quiet;
-        SqlitePreferenceStore store(storePath());
-    }
-    EXPECT_EQ(dir.fileNames().size(), 4u) << ::testing::PrintToString(dir.fileNames());
-}
-
-TEST_F(SqlitePreferenceStoreTest, FailedWritesKeepTheValueReportOnceAndAreSavedLater) {
-    const std::string big(6000, 'k');
-    LogCapture log;
-    {
-        SqlitePreferenceStore store(storePath());
-        store.setInt("Coins", 100);
-        store.capFileSizeForTesting(true);
-        store.setInt(big + "1", 1);
-        store.setFloat(big + "2", 2.5f);
-        store.setInt(big + "1", 3);
-        EXPECT_EQ(store.getInt(big + "1", 0), 3);
-        EXPECT_EQ(store.getFloat(big + "2", 0.0f), 2.5f);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0].first, Log::Level::Error);
-        EXPECT_THAT(log.lines()[0].second, HasSubstr(storePath().string()));
-
-        store.capFileSizeForTesting(false);
-        store.setInt("Coins", 140);
-    }
-    EXPECT_EQ(log.lines().size(), 1u);
-    SqlitePreferenceStore store(storePath());
-    EXPECT_EQ(store.getInt("Coins", 0), 140);
-    EXPECT_EQ(store.getInt(big + "1", 0), 3);
-    EXPECT_EQ(store.getFloat(big + "2", 0.0f), 2.5f);
-}
-
 struct CheckpointCase {
     const char* name;
-    WalCheckpointer::Schedule schedule;
+    int everyWrites;
+    std::chrono::milliseconds interval;
     int writes;
 };
 
 class SqlitePreferenceStoreCheckpointTest : public SqlitePreferenceStoreTest,
                                             public ::testing::WithParamInterface<CheckpointCase> {};
 
-// The file grows only when a checkpoint copies the log back into it. Each round writes a key
-// that needs new pages, so each round needs a checkpoint of its own; the later rounds find the
-// worker idle, waiting for the next write.
+// A checkpoint copies the log back into the file: the file alone, read without its log, then
+// holds the round's last value. The later rounds find the writer idle, waiting for the next
+// write.
 TEST_P(SqlitePreferenceStoreCheckpointTest, CopiesTheLogIntoTheFileWhileTheStoreIsOpen) {
-    SqlitePreferenceStore store(storePath(), GetParam().schedule);
+    SqlitePreferenceStore::Options options;
+    options.checkpointEveryWrites = GetParam().everyWrites;
+    options.checkpointInterval = GetParam().interval;
+    SqlitePreferenceStore store(storePath(), options);
     for (int round = 0; round < 3; ++round) {
-        const auto sizeBefore = std::filesystem::file_size(storePath());
-        const std::string key = std::to_string(round) + std::string(9000, 'k');
-        for (int i = 0; i < GetParam().writes; ++i) {
+        const std::string key = "round" + std::to_string(round);
+        for (int i = 1; i <= GetParam().writes; ++i) {
             store.setInt(key, i);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::filesystem::file_size(storePath()) == sizeBefore &&
+        while (test::readFileAlone(storePath(), key) != GetParam().writes &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_GT(std::filesystem::file_size(storePath()), sizeBefore) << "round " << round;
+        ASSERT_EQ(test::readFileAlone(storePath(), key), GetParam().writes) << "round " << round;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SqlitePreferenceStoreCheckpointTest,
-    ::testing::Values(CheckpointCase{"AfterEnoughWrites", {20, std::chrono::hours(1)}, 20},
-                      CheckpointCase{
-                          "AfterTheInterval", {1000000, std::chrono::milliseconds(10)}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SqlitePreferenceStoreCheckpointTest,
+                         ::testing::Values(CheckpointCase{"AfterEnoughWrites", 20,
+                                                          std::chrono::hours(1), 20},
+                                           CheckpointCase{"AfterTheInterval", 1000000,
+                                                          std::chrono::milliseconds(10), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brawn

@@ -12,8 +12,10 @@
 
 namespace brawn::test {
 
-GameHarness::GameHarness() {
-    launch(std::make_unique<MemoryPreferenceStore>());
+GameHarness::GameHarness() : GameHarness(std::make_unique<MemoryPreferenceStore>()) {}
+
+GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store) {
+    launch(std::move(store));
 }
 
 GameHarness::~GameHarness() {

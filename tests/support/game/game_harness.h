@@ -22,6 +22,8 @@ namespace brawn::test {
 class GameHarness {
 public:
     GameHarness();
+    // The game on a store of the test's own (relaunch() needs the in-memory one).
+    explicit GameHarness(std::unique_ptr<PreferenceStore> store);
     ~GameHarness();
 
     EngineHarness& harness() { return *harness_; }

@@ -1,0 +1,185 @@
+#include "platform/prefs/store_journal.h"
+
+#include <atomic>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brawn {
+
+namespace {
+
+constexpr std::uint64_t journalMagic = 0x4c4e524a45524f54; // "TOREJRNL"
+constexpr std::uint32_t journalVersion = 1;
+// Room for thousands of writes between two commits, in two areas so that compacting one into
+// the other never leaves a moment without a whole journal.
+constexpr std::uint32_t areaSize = 256 * 1024;
+constexpr std::size_t headerSize = 64;
+constexpr std::size_t totalSize = headerSize + 2 * std::size_t{areaSize};
+
+struct RecordHead {
+    std::uint32_t keyLength;
+    std::uint32_t type;
+    std::uint32_t bits;
+};
+
+constexpr std::uint32_t recordSize(std::size_t keyLength) {
+    return static_cast<std::uint32_t>((sizeof(RecordHead) + keyLength + 3) / 4 * 4);
+}
+
+// One name per store file, the same in every process that opens it.
+std::string nameFor(const std::filesystem::path& storePath) {
+    std::error_code ignored;
+    const std::string path = std::filesystem::absolute(storePath, ignored).lexically_normal();
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : path) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, "/brawn-store-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+} // namespace
+
+struct StoreJournal::Header {
+    std::uint64_t magic;
+    std::uint32_t version;
+    std::uint32_t areaSize;
+    std::atomic<std::uint32_t> active;
+    std::atomic<std::uint32_t> used[2];
+};
+
+StoreJournal::Header& StoreJournal::header() const {
+    static_assert(sizeof(Header) <= headerSize);
+    // Shared with the next process, so the counters must work without a lock.
+    static_assert(std::atomic<std::uint32_t>::is_always_lock_free);
+    return *static_cast<Header*>(memory_);
+}
+
+std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& storePath) {
+    std::string name = nameFor(storePath);
+    const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {};
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &info) != 0 ||
+        (static_cast<std::size_t>(info.st_size) != totalSize &&
+         (ftruncate(fd, 0) != 0 || ftruncate(fd, static_cast<off_t>(totalSize)) != 0))) {
+        close(fd);
+        return nullptr;
+    }
+    void* memory = mmap(nullptr, totalSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (memory == MAP_FAILED) {
+        close(fd);
+        return nullptr;
+    }
+    std::unique_ptr<StoreJournal> journal(new StoreJournal(std::move(name), fd, memory));
+    Header& h = journal->header();
+    const bool sound = h.magic == journalMagic && h.version == journalVersion &&
+                       h.areaSize == areaSize && h.active.load() <= 1 &&
+                       h.used[0].load() <= areaSize && h.used[1].load() <= areaSize;
+    if (!sound) {
+        h.magic = 0;
+        h.used[0].store(0);
+        h.used[1].store(0);
+        h.active.store(0);
+        h.version = journalVersion;
+        h.areaSize = areaSize;
+        h.magic = journalMagic;
+    }
+    return journal;
+}
+
+StoreJournal::StoreJournal(std::string name, int fd, void* memory)
+    : name_(std::move(name)), fd_(fd), memory_(memory) {}
+
+StoreJournal::~StoreJournal() {
+    munmap(memory_, totalSize);
+    close(fd_);
+}
+
+std::byte* StoreJournal::area(std::uint32_t which) const {
+    return static_cast<std::byte*>(memory_) + headerSize + std::size_t{which} * areaSize;
+}
+
+std::vector<StoreJournal::Entry> StoreJournal::entries() const {
+    const std::uint32_t active = header().active.load(std::memory_order_acquire);
+    const std::uint32_t used = header().used[active].load(std::memory_order_acquire);
+    const std::byte* records = area(active);
+    std::vector<Entry> entries;
+    for (std::uint32_t at = 0; at + sizeof(RecordHead) <= used;) {
+        RecordHead head{};
+        std::memcpy(&head, records + at, sizeof head);
+        if (head.keyLength > used - at - sizeof head || head.type > 1) {
+            break;
+        }
+        std::string key(reinterpret_cast<const char*>(records + at + sizeof head), head.keyLength);
+        const Value value = head.type == 0 ? Value(std::bit_cast<int>(head.bits))
+                                           : Value(std::bit_cast<float>(head.bits));
+        entries.emplace_back(std::move(key), value);
+        at += recordSize(head.keyLength);
+    }
+    return entries;
+}
+
+bool StoreJournal::put(std::byte* records, std::uint32_t& used, std::string_view key, Value value) {
+    const std::size_t size = recordSize(key.size());
+    if (key.size() > areaSize || used + size > areaSize) {
+        return false;
+    }
+    RecordHead head{static_cast<std::uint32_t>(key.size()), 0, 0};
+    if (const int* i = std::get_if<int>(&value)) {
+        head.bits = std::bit_cast<std::uint32_t>(*i);
+    } else {
+        head.type = 1;
+        head.bits = std::bit_cast<std::uint32_t>(std::get<float>(value));
+    }
+    std::memcpy(records + used, &head, sizeof head);
+    std::memcpy(records + used + sizeof head, key.data(), key.size());
+    used += static_cast<std::uint32_t>(size);
+    return true;
+}
+
+bool StoreJournal::append(std::string_view key, Value value) {
+    Header& h = header();
+    const std::uint32_t active = h.active.load(std::memory_order_relaxed);
+    std::uint32_t used = h.used[active].load(std::memory_order_relaxed);
+    if (!put(area(active), used, key, value)) {
+        return false;
+    }
+    // The record counts only once it is whole.
+    h.used[active].store(used, std::memory_order_release);
+    return true;
+}
+
+bool StoreJournal::rewrite(const std::vector<Entry>& live) {
+    Header& h = header();
+    const std::uint32_t other = 1 - h.active.load(std::memory_order_relaxed);
+    std::uint32_t used = 0;
+    for (const auto& [key, value] : live) {
+        if (!put(area(other), used, key, value)) {
+            return false;
+        }
+    }
+    h.used[other].store(used, std::memory_order_release);
+    h.active.store(other, std::memory_order_release);
+    return true;
+}
+
+void StoreJournal::clear() {
+    Header& h = header();
+    h.used[h.active.load(std::memory_order_relaxed)].store(0, std::memory_order_release);
+}
+
+void StoreJournal::discard() {
+    shm_unlink(name_.c_str());
+}
+
+} // namespace brawn

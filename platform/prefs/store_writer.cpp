@@ -1,0 +1,228 @@
+#include "platform/prefs/store_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iterator>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "platform/prefs/sqlite_error.h"
+#include "platform/prefs/store_file.h"
+
+namespace brawn {
+
+namespace {
+// Waiting here holds up only this thread, so another program's lock may be waited out longer.
+constexpr std::chrono::milliseconds writerBusyTimeout{1000};
+
+void bindValue(SqliteStatement& upsert, const StoreWriter::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        upsert.bind(2, store_file::intType);
+        upsert.bind(3, *i);
+        return;
+    }
+    const float f = std::get<float>(value);
+    upsert.bind(2, store_file::floatType);
+    if (std::isnan(f)) {
+        upsert.bindNull(3);
+    } else {
+        upsert.bind(3, static_cast<double>(f));
+    }
+}
+} // namespace
+
+StoreWriter::StoreWriter(std::filesystem::path path, std::optional<SqliteConnection> connection,
+                         Options options)
+    : path_(std::move(path)), options_(std::move(options)), connection_(std::move(connection)) {
+    if (connection_) {
+        connection_->setBusyTimeout(writerBusyTimeout);
+        upsert_.emplace(*connection_, store_file::upsertSql);
+    } else {
+        failing_ = true;
+    }
+    thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+StoreWriter::~StoreWriter() {
+    finish();
+}
+
+void StoreWriter::finish() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        thread_.join();
+    }
+}
+
+void StoreWriter::push(Write write) {
+    {
+        std::lock_guard lock(mutex_);
+        pushedSeq_ = write.seq;
+        incoming_.push_back(std::move(write));
+    }
+    wake_.notify_one();
+}
+
+StoreWriter::Report StoreWriter::takeReport() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(report_, {});
+}
+
+bool StoreWriter::settle(Clock::time_point deadline, bool again) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = pushedSeq_;
+    const std::uint64_t start = attempts_;
+    if (again) {
+        again_ = true;
+        wake_.notify_one();
+    }
+    progress_.wait_until(lock, deadline, [&] {
+        return committed() >= target || (attemptedSeq_ >= target && (!again || attempts_ > start));
+    });
+    return committed() >= target;
+}
+
+StoreWriter::Clock::time_point StoreWriter::nextWake() const {
+    // Far enough to mean "until woken", near enough for every clock conversion.
+    Clock::time_point wake = Clock::now() + std::chrono::hours(1);
+    if (failing() && (!pending_.empty() || !connection_)) {
+        wake = retryAt_;
+    }
+    if (checkpointDue_ && *checkpointDue_ < wake) {
+        wake = *checkpointDue_;
+    }
+    return wake;
+}
+
+void StoreWriter::run(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait_until(lock, stop, nextWake(), [this] { return !incoming_.empty() || again_; });
+        const bool stopping = stop.stop_requested();
+        std::vector<Write> batch = std::exchange(incoming_, {});
+        const bool again = std::exchange(again_, false);
+        lock.unlock();
+
+        for (Write& write : batch) {
+            takenSeq_ = write.seq;
+            pending_.push_back(std::move(write));
+        }
+        writesSinceCheckpoint_ += static_cast<int>(batch.size());
+        const auto now = Clock::now();
+        const bool retryDue = failing() && now >= retryAt_;
+        if ((!pending_.empty() || !connection_) &&
+            (!batch.empty() || again || retryDue || stopping)) {
+            attempt();
+        }
+        if (connection_ && !stopping &&
+            (writesSinceCheckpoint_ >= options_.checkpointEveryWrites ||
+             (checkpointDue_ && now >= *checkpointDue_))) {
+            checkpoint();
+        }
+        if (stopping) {
+            return;
+        }
+        lock.lock();
+    }
+}
+
+void StoreWriter::attempt() {
+    std::string reason;
+    std::optional<std::string> replacedBecause;
+    std::filesystem::path movedTo;
+    try {
+        if (!connection_) {
+            store_file::Opened opened = store_file::openForWriting(path_, options_.vfs, false);
+            connection_.emplace(std::move(opened.connection));
+            connection_->setBusyTimeout(writerBusyTimeout);
+            upsert_.emplace(*connection_, store_file::upsertSql);
+            replacedBecause = std::move(opened.damage);
+            movedTo = std::move(opened.movedTo);
+        }
+        if (!pending_.empty()) {
+            commit();
+        }
+    } catch (const SqliteError& e) {
+        reason = e.what();
+        if (!store_file::isPassingTrouble(e.code())) {
+            // The file went bad under the game: open it afresh next time, which moves it aside.
+            upsert_.reset();
+            connection_.reset();
+        }
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+
+    std::lock_guard lock(mutex_);
+    ++attempts_;
+    attemptedSeq_ = takenSeq_;
+    if (replacedBecause) {
+        report_.replacedBecause = std::move(replacedBecause);
+        report_.movedTo = std::move(movedTo);
+    }
+    if (reason.empty()) {
+        for (Write& write : pending_) {
+            report_.saved.push_back(std::move(write));
+        }
+        pending_.clear();
+        committed_.store(takenSeq_, std::memory_order_release);
+        failing_.store(false, std::memory_order_release);
+        report_.reason.clear();
+        if (!checkpointDue_) {
+            checkpointDue_ = Clock::now() + options_.checkpointInterval;
+        }
+    } else {
+        for (const Write& write : pending_) {
+            if (write.seq > failedReportedSeq_) {
+                report_.failed.push_back(write);
+            }
+        }
+        std::vector<Write> last;
+        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+            const bool newest = std::none_of(last.begin(), last.end(),
+                                             [&](const Write& w) { return w.key == it->key; });
+            if (newest) {
+                last.push_back(std::move(*it));
+            }
+        }
+        pending_.assign(std::make_move_iterator(last.rbegin()),
+                        std::make_move_iterator(last.rend()));
+        failedReportedSeq_ = takenSeq_;
+        failing_.store(true, std::memory_order_release);
+        report_.reason = std::move(reason);
+        retryAt_ = Clock::now() + options_.retryInterval;
+    }
+    progress_.notify_all();
+}
+
+void StoreWriter::commit() {
+    connection_->exec("BEGIN IMMEDIATE");
+    try {
+        for (const Write& write : pending_) {
+            upsert_->bind(1, write.key);
+            bindValue(*upsert_, write.value);
+            const int rc = upsert_->step();
+            upsert_->reset();
+            if (rc != SQLITE_DONE) {
+                throw SqliteError(rc, connection_->lastError());
+            }
+        }
+        connection_->exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void StoreWriter::checkpoint() {
+    // Busy only means another connection is checkpointing; the next round catches up. A
+    // failure leaves the log as it is, which costs room, never data.
+    sqlite3_wal_checkpoint_v2(connection_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
+    writesSinceCheckpoint_ = 0;
+    checkpointDue_.reset();
+}
+
+} // namespace brawn
