@@ -129,11 +129,13 @@ void Autoplay::playTraining() {
         nextAction_ = now() + readingTime;
         return;
     }
-    ++visits_;
-    trainingSince_ = -1;
+    // Every third time the bot leaves for the tattoo shop. While the training screen is away (a
+    // muscle-up shot hides it) it waits, as a person would, rather than skip the shop.
     nextAction_ = now() + readingTime;
-    if (visits_ % 3 != 0 || !clickIfShown("Tattoo")) {
-        clickIfShown("Fight");
+    const bool tattooTurn = (visits_ + 1) % 3 == 0;
+    if (tattooTurn ? clickIfShown("Tattoo") : clickIfShown("Fight")) {
+        ++visits_;
+        trainingSince_ = -1;
     }
 }
 

@@ -66,6 +66,7 @@ CameraSystem& buildCameraRig(Scene& scene, SceneObject& area, SceneObject& fight
     const Vec3 start = fighter.transform().localPosition();
     cam.followCam = anchor(scene, rig, "FollowCam", start + followOffset);
     cam.trainingCam = anchor(scene, rig, "TrainingCam", mainCamera.transform().position());
+    cam.trainingCam->setRotation(mainCamera.transform().rotation());
     cam.muscleUpCam = anchor(scene, rig, "MuscleUpCam", start + Vec3(2.5f, 2.6f, -3.0f));
     cam.tattooWayPoints = wayPoints(scene, rig, "TattooWayPoint", tattooWalk);
     cam.FightWayPoints = wayPoints(scene, rig, "FightWayPoint", fightWalk);

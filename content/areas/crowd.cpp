@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/areas/arena_backdrops.h"
+#include "content/areas/roster_models.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sections.h"
@@ -53,7 +54,6 @@ constexpr Color standColor{0.22f, 0.2f, 0.26f, 1};
 // The boards in front of the first row, tall enough to hide the figures' waists.
 constexpr float barrierHeight = 0.55f;
 constexpr float barrierZ = firstRowZ - 0.45f;
-constexpr Color fighterSkin{0.93f, 0.72f, 0.56f, 1};
 
 // The figure's arm shapes, in the order its mesh numbers them: arms out to the sides, up over
 // the head, forward.
@@ -245,12 +245,24 @@ void buildBarrier(Scene& scene, SceneObject& crowd, int levelIndex) {
         }));
 }
 
-// A cut-out of the fighter held over the fan's head; its muscles follow the stored size of
-// the current character.
+// The cut-out shows the current character's skin, as its muscles show the character's size.
+class CutoutOfCurrentCharacter final : public Component {
+public:
+    std::shared_ptr<Material> paint;
+
+protected:
+    void onCreated() override {
+        paint->setColor(rosterCharacters()[static_cast<std::size_t>(storedCharacter())].look.skin);
+    }
+};
+
+// A cut-out of the fighter held over the fan's head, in the current character's skin; its
+// muscles follow the stored size of the current character.
 void buildCutout(Scene& scene, SceneObject& fan) {
     SceneObject& cutout = bone(scene, "FighterCutout", fan.child(0), {0, 1.85f, 0.05f});
     BlendShapeSet& muscles = cutout.addComponent<BlendShapeSet>();
-    const auto paint = flatMaterial("FighterCutout", fighterSkin);
+    const auto paint = flatMaterial("FighterCutout", Color::white());
+    cutout.addComponent<CutoutOfCurrentCharacter>().paint = paint;
     const struct {
         const char* name;
         Vec3 rest;

@@ -4,10 +4,12 @@
 
 #include "content/kit/sweat.h"
 #include "game/fight/player_script.h"
+#include "game/flow/stored_progress.h"
 #include "game/upgrades/change_player_data.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
@@ -67,6 +69,11 @@ const std::array<RosterCharacter, rosterSize> characters{{
 
 const std::array<RosterCharacter, rosterSize>& rosterCharacters() {
     return characters;
+}
+
+int storedCharacter() {
+    const int n = prefs().getInt(keys::CurrentPlayer, 0);
+    return n >= 0 && n < rosterSize ? n : 0;
 }
 
 std::vector<RosterModel> buildRosterModels(Scene& scene, SceneObject& fighter,

@@ -34,6 +34,8 @@ inline constexpr int rosterSize = 3;
 
 // Every character, in roster order.
 const std::array<RosterCharacter, rosterSize>& rosterCharacters();
+// The current character as stored; the boy when the stored number names no character.
+int storedCharacter();
 
 // How an area shows its fighter.
 struct RosterStyle {

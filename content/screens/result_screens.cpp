@@ -8,11 +8,15 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/game_over_canvas.h"
+#include "game/screens/play_canvas.h"
 #include "game/screens/success_canvas.h"
+#include "platform/animation/clip_player.h"
+#include "platform/core/component.h"
 #include "platform/core/scene.h"
 #include "platform/render/particle_effect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -59,6 +63,28 @@ ParticleEffect& confetti(Scene& scene) {
     return effect;
 }
 
+// As the win screen opens the reward's coins fly one after another from its badge to the coin
+// total. They only show the reward: the win paid it as the fight was decided.
+class RewardCoinFlight : public Component {
+public:
+    Ref<SceneObject> from;
+
+protected:
+    void onActivated() override { startSequence(fly()); }
+
+private:
+    static constexpr double coinGap = 0.12;
+
+    Sequence fly() {
+        const std::vector<Ref<ClipPlayer>> coins =
+            UiManager::Instance->allCanvas.playArea->coinAnims;
+        for (std::size_t i = 0; i < coins.size() && from; ++i) {
+            Extensions::PlayRealAnim(coins, from->transform().position());
+            co_await wait::realSeconds(coinGap);
+        }
+    }
+};
+
 // Leaves the loss screen: a reload with neither mode flag set plays the same level again; with
 // the training flag it opens training.
 void reloadInto(bool training) {
@@ -82,8 +108,11 @@ SuccessCanvas& buildWinScreen(Scene& scene) {
              "REWARD", 60, Color{0.85f, 0.82f, 0.95f, 1});
     makeRoundPanel(scene, "RewardBadge", canvas, UiRect::at({0.5f, 0.5f}, {0, -310}, {440, 130}),
                    ink);
-    makePicture(scene, "RewardCoin", canvas, UiRect::at({0.5f, 0.5f}, {-130, -310}, {100, 100}),
-                coinSprite());
+    SceneObject& rewardCoin =
+        makePicture(scene, "RewardCoin", canvas, UiRect::at({0.5f, 0.5f}, {-130, -310}, {100, 100}),
+                    coinSprite())
+            .object();
+    canvas.addComponent<RewardCoinFlight>().from = rewardCoin;
     win.countAdding = makeText(scene, "RewardText", canvas,
                                UiRect::at({0.5f, 0.5f}, {40, -310}, {260, 110}), "", 84, gold);
 

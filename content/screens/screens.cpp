@@ -18,7 +18,9 @@
 #include "game/screens/success_canvas.h"
 #include "game/services/audio_manager.h"
 #include "game/services/setting_screen.h"
+#include "game/training/coins_script.h"
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -40,9 +42,10 @@ std::shared_ptr<const AnimationClip> appearClip() {
 }
 
 // A coin that leaves from where its player stands and flies in an arc to the coin total,
-// shrinking, and clinks as it lands. The coin picture is the player's first child and is
-// invisible at rest.
-std::shared_ptr<const AnimationClip> coinFlyClip(Ref<SceneObject> target, int clink) {
+// shrinking, and clinks as it lands: its landing calls the coin sound `clink` of `clinks`. The
+// coin picture is the player's first child and is invisible at rest.
+std::shared_ptr<const AnimationClip> coinFlyClip(Ref<SceneObject> target, CoinsScript& clinks,
+                                                 int clink) {
     auto clip = std::make_shared<AnimationClip>(
         "CoinFly", 0.8f, false, [target](SceneObject& object, float t) {
             SceneObject& coin = object.child(0);
@@ -58,14 +61,15 @@ std::shared_ptr<const AnimationClip> coinFlyClip(Ref<SceneObject> target, int cl
             c.a = t < 0.97f ? 1.0f : 0.0f;
             picture.setColor(c);
         });
-    clip->addEvent(0.75f, [clink](SceneObject&) {
-        AudioManager* audio = AudioManager::Instance.get();
-        if (audio && !audio->coinSource.empty()) {
-            const auto& sources = audio->coinSource;
-            audio->PlayTrivialSounds(
-                sources[static_cast<std::size_t>(clink) % sources.size()].get());
-        }
-    });
+    if (!clinks.audios.empty()) {
+        const int sound = clink % static_cast<int>(clinks.audios.size());
+        Ref<CoinsScript> script(clinks);
+        clip->addEvent(0.75f, [script, sound](SceneObject&) {
+            if (script) {
+                script->PlayThisCoinSound(sound);
+            }
+        });
+    }
     return clip;
 }
 
@@ -101,31 +105,50 @@ PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& sett
     makePicture(scene, "SettingsIcon", gear.object(), UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
                 gearSprite(), Color{0.9f, 0.9f, 0.95f, 1});
 
+    // It starts play only where play waits to start: pressed during the countdown, the fight or
+    // on a result screen it would start the countdown again and replay the result.
     Ref<UiManager> controller(ui);
     persistent.btn =
         makeButton(scene, "PlayButton", canvas, UiRect::at({0.5f, 0}, {0, 200}, {10, 10}), "",
-                   Color{}, [controller] { controller->Play(); });
+                   Color{}, [controller] {
+                       if (controller->StateOfGame() == GameState::Splash) {
+                           controller->Play();
+                       }
+                   });
     return persistent;
 }
 
-PlayCanvas& buildPlay(Scene& scene, SceneObject& coinTarget) {
+PlayCanvas& buildPlay(Scene& scene, UiManager& ui, SceneObject& coinTarget) {
     SceneObject& canvas = makeCanvas(scene, "PlayCanvas", 2, false);
     PlayCanvas& play = canvas.addComponent<PlayCanvas>();
     SceneObject& pop =
         makePanel(scene, "CountdownPop", canvas, UiRect::at({0.5f, 0.5f}, {0, 200}, {600, 400}));
     ClipPlayer& clip = pop.addComponent<ClipPlayer>();
     clip.addClip(appearClip());
-    makeText(scene, "CountdownText", pop, UiRect::fill(), "", 260, gold);
+    Ref<Text> countdown = makeText(scene, "CountdownText", pop, UiRect::fill(), "", 260, gold);
     play.scaleTxtAnims.push_back(clip);
+    // The last number goes as the fight begins, so nothing stands over the fighters.
+    ui.levelStartExtraCalls.addListener([countdown] {
+        if (countdown) {
+            countdown->setText("");
+        }
+    });
 
+    // The coins fly over the result screens, toward the coin total above them, and each clinks
+    // through the coin sounds as it lands.
+    SceneObject& flights = makeCanvas(scene, "CoinFlightCanvas", 8);
+    CoinsScript& clinks = flights.addComponent<CoinsScript>();
+    for (const Ref<AudioSource>& source : ui.object().getComponent<AudioManager>()->coinSource) {
+        clinks.audios.push_back(source);
+    }
     for (int i = 0; i < flyingCoins; ++i) {
         const std::string name = "FlyingCoin" + std::to_string(i + 1);
         SceneObject& coin = makePanel(
-            scene, name, canvas, UiRect::at({0.5f, 0.5f}, {-60.0f + 30.0f * i, 260}, {10, 10}));
+            scene, name, flights, UiRect::at({0.5f, 0.5f}, {-60.0f + 30.0f * i, 260}, {10, 10}));
         makePicture(scene, name + "Picture", coin, UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
                     coinSprite(), Color{1, 1, 1, 0});
         ClipPlayer& fly = coin.addComponent<ClipPlayer>();
-        fly.addClip(coinFlyClip(coinTarget, i));
+        fly.addClip(coinFlyClip(coinTarget, clinks, i));
         play.coinAnims.push_back(fly);
     }
     buildHandHints(scene, canvas);
@@ -160,7 +183,7 @@ void buildScreens(Scene& scene, UiManager& ui) {
     SceneObject& settings = buildSettingsPanel(scene).object();
     ui.allCanvas.home = buildHome(scene);
     ui.allCanvas.persistent = buildPersistent(scene, ui, settings);
-    ui.allCanvas.playArea = buildPlay(scene, *scene.findAny("CoinIcon"));
+    ui.allCanvas.playArea = buildPlay(scene, ui, *scene.findAny("CoinIcon"));
     ui.allCanvas.success = buildWinScreen(scene);
     ui.allCanvas.gameOver = buildLossScreen(scene);
     SceneObject& training = buildTrainingUi(scene);

@@ -63,8 +63,28 @@ struct GlTextureKind {
     static void destroy(GLuint name) { glDeleteTextures(1, &name); }
 };
 
+struct GlFramebufferKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenFramebuffers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteFramebuffers(1, &name); }
+};
+
+struct GlRenderbufferKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenRenderbuffers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteRenderbuffers(1, &name); }
+};
+
 using GlBuffer = GlName<GlBufferKind>;
 using GlVertexArray = GlName<GlVertexArrayKind>;
 using GlTexture = GlName<GlTextureKind>;
+using GlFramebuffer = GlName<GlFramebufferKind>;
+using GlRenderbuffer = GlName<GlRenderbufferKind>;
 
 } // namespace brawn::frontend

@@ -1,6 +1,7 @@
 #include "frontend/render/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "frontend/render/scene_lighting.h"
@@ -30,15 +31,17 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {}
 
 void SceneRenderer::draw(Scene& scene, const RenderSettings& settings) {
     std::vector<const Camera*> cameras;
+    std::vector<const Camera*> pictures;
     for (const Camera* camera : scene.findAll<Camera>()) {
         if (camera->enabled()) {
-            cameras.push_back(camera);
+            (camera->targetTexture ? pictures : cameras).push_back(camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+    std::stable_sort(pictures.begin(), pictures.end(), byDepth);
 
-    if (cameras.empty()) {
+    if (cameras.empty() && pictures.empty()) {
         return;
     }
 
@@ -55,11 +58,38 @@ void SceneRenderer::draw(Scene& scene, const RenderSettings& settings) {
         }
     }
     const SceneLighting lighting = SceneLighting::gather(scene, settings);
+    for (const Camera* camera : pictures) {
+        drawPicture(*camera, lighting, renderers, effects);
+    }
     for (const Camera* camera : cameras) {
         drawCamera(*camera, lighting, renderers, effects);
     }
     meshes_.collect();
     textures_.collect();
+}
+
+void SceneRenderer::drawPicture(const Camera& camera, const SceneLighting& lighting,
+                                const std::vector<const Renderer*>& renderers,
+                                const std::vector<const ParticleEffect*>& effects) {
+    const GLuint frame = textures_.renderTarget(camera.targetTexture);
+    if (frame == 0) {
+        return;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glViewport(0, 0, camera.targetTexture->width(), camera.targetTexture->height());
+    glDisable(GL_SCISSOR_TEST);
+    drawCamera(camera, lighting, renderers, effects);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    textures_.renderedInto(camera.targetTexture);
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighting,
@@ -71,7 +101,12 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
 
     if (camera.clearMode == Camera::ClearMode::SolidColor) {
         const Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
+        // A picture keeps the colour's alpha, so the interface shows through around it.
+        glClearColor(c.r, c.g, c.b, camera.targetTexture ? c.a : 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.targetTexture) {
+        // Nothing of the last picture stays under the sky.
+        glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -20,7 +20,8 @@ namespace brawn::frontend {
 struct SceneLighting;
 class TextureCache;
 
-// Draws the scene as its cameras see it, into the current viewport: per camera the clear colour,
+// Draws the scene as its cameras see it. Cameras with a target texture draw into it first, each
+// into its own framebuffer; then the others into the current viewport: per camera the clear colour,
 // the opaque meshes near to far, the sky where they left room, the see-through ones (a faded
 // colour, or a texture with clear parts) from the back forward, then the particles. The cameras'
 // matrices are used as they stand (left-handed, into GL clip space), so front faces wind clockwise;
@@ -38,6 +39,9 @@ private:
         float distance;
     };
 
+    void drawPicture(const Camera& camera, const SceneLighting& lighting,
+                     const std::vector<const Renderer*>& renderers,
+                     const std::vector<const ParticleEffect*>& effects);
     void drawCamera(const Camera& camera, const SceneLighting& lighting,
                     const std::vector<const Renderer*>& renderers,
                     const std::vector<const ParticleEffect*>& effects);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/render/texture.h"
 
 namespace brawn::frontend {
@@ -28,14 +29,68 @@ TextureCache::TextureCache() {
 }
 
 GLuint TextureCache::get(const std::shared_ptr<Texture>& texture) {
-    if (!texture || !texture->hasPixels()) {
+    if (!texture) {
         return white_.get();
+    }
+    if (!texture->hasPixels()) {
+        const Target* target = targetOf(texture);
+        return target && target->complete ? target->colour.get() : white_.get();
     }
     return entry(texture).gl.get();
 }
 
 bool TextureCache::seeThrough(const std::shared_ptr<Texture>& texture) {
-    return texture && texture->hasPixels() && entry(texture).seeThrough;
+    if (!texture) {
+        return false;
+    }
+    if (!texture->hasPixels()) {
+        // What a camera draws may leave its clear colour's alpha around the picture.
+        return targetOf(texture) != nullptr;
+    }
+    return entry(texture).seeThrough;
+}
+
+TextureCache::Target* TextureCache::targetOf(const std::shared_ptr<Texture>& texture) {
+    auto it = targets_.find(texture.get());
+    return it != targets_.end() && it->second.texture.lock() == texture ? &it->second : nullptr;
+}
+
+GLuint TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
+    if (Target* target = targetOf(texture)) {
+        return target->complete ? target->frame.get() : 0;
+    }
+    targets_.erase(texture.get());
+    Target& t = targets_.emplace(texture.get(), Target{texture, {}, {}, {}, false}).first->second;
+    glBindTexture(GL_TEXTURE_2D, t.colour.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(),
+                          texture->height());
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.frame.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour.get(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
+    t.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!t.complete) {
+        Log::error("the driver cannot draw into the texture '" + texture->name() + "'");
+        return 0;
+    }
+    return t.frame.get();
+}
+
+void TextureCache::renderedInto(const std::shared_ptr<Texture>& texture) {
+    if (const Target* target = targetOf(texture)) {
+        glBindTexture(GL_TEXTURE_2D, target->colour.get());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Texture>& texture) {
@@ -62,6 +117,7 @@ TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Texture>& texture
 
 void TextureCache::collect() {
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
+    std::erase_if(targets_, [](const auto& item) { return item.second.texture.expired(); });
 }
 
 } // namespace brawn::frontend

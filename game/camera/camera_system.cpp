@@ -122,7 +122,13 @@ void CameraSystem::FrontBackToggleBtn() {
 void CameraSystem::ChangeCamera() {
     Transform& camera = *mainCamera;
     const Vec3 destination = nextCam->position();
+    // The training view keeps its own turn: a move back to its anchor turns toward the anchor's
+    // rotation and ends in it, so training goes on in the view it began in.
+    const bool toTraining = trainingCam && nextCam == trainingCam;
     if (within(camera.position(), destination)) {
+        if (toTraining) {
+            camera.setRotation(trainingCam->rotation());
+        }
         changeCam = false;
         nextCam.reset();
         forTattoo = false;
@@ -134,8 +140,8 @@ void CameraSystem::ChangeCamera() {
         forTattoo ? destination - printTattooOffset : player->position() + lookAboveFighter;
     const Vec3 from = camera.position();
     camera.setPosition(math::moveTowards(from, destination, step));
-    camera.setRotation(
-        math::slerp(camera.rotation(), math::lookRotation(lookAt - from), turnRate * dt));
+    const Quat aim = toTraining ? trainingCam->rotation() : math::lookRotation(lookAt - from);
+    camera.setRotation(math::slerp(camera.rotation(), aim, turnRate * dt));
 }
 
 void CameraSystem::FollowPlayer() {

@@ -33,6 +33,7 @@ public:
     // Taken from the destination anchor to make the look-at point of a tattoo camera move.
     Vec3 printTattooOffset{0};
     Ref<Transform> followCam;
+    // The training view: a move back here also takes the anchor's rotation.
     Ref<Transform> trainingCam;
     Ref<Transform> muscleUpCam;
     // A camera move to nextCam is under way; cleared with nextCam on arrival.

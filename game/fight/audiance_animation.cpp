@@ -1,5 +1,7 @@
 #include "game/fight/audiance_animation.h"
 
+#include <cmath>
+
 #include "platform/animation/animator.h"
 #include "platform/core/scene_object.h"
 #include "platform/engine/engine.h"
@@ -15,7 +17,9 @@ void AudianceAnimation::onFrame() {
     time += engine().time().deltaTime();
     if (time >= timeToChange) {
         ChangeAnimation();
-        time = 0.0f;
+        // What the frame ran past the change counts toward the next, so the changes keep
+        // their pace at any frame rate.
+        time = timeToChange > 0.0f ? std::fmod(time, timeToChange) : 0.0f;
     }
 }
 

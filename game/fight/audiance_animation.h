@@ -15,7 +15,7 @@ public:
     // Replaced before the first frame by the first controller on this object or below it.
     Ref<Animator> anim;
     float timeToChange = 2.0f;
-    // Frame time since the last change.
+    // Frame time since the last change was due.
     float time = 0.0f;
 
 protected:

@@ -34,11 +34,16 @@ constexpr auto happyFace = target({{8, 100}, {11, 25}, {12, 70}, {14, 15}, {17, 
 constexpr Vec3 closeLean{-5, 90, 0};
 constexpr Vec3 openLean{-2, 90, 0};
 
+constexpr double faceStepInterval = 1.0 / 60;
+
 } // namespace
 
 void Girl::onFirstFrame() {
     playerMain = getComponent<PlayerScript>();
     point = playerMain->point;
+    // A step is due at once, so the first frame shows the face as every later one does.
+    faceSteps_ =
+        StepClock(engine().time().realtimeSinceStartup() - faceStepInterval, faceStepInterval);
     if (boobsAnim) {
         boobsAnim->setEnabled(false);
     }
@@ -48,7 +53,9 @@ void Girl::onFrame() {
     runBoobsAnim();
     point = playerMain->point;
     turn();
-    changeFace();
+    while (faceSteps_.tick(engine().time().realtimeSinceStartup())) {
+        changeFace();
+    }
 }
 
 void Girl::runBoobsAnim() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/time/step_clock.h"
 
 namespace brawn {
 
@@ -14,8 +15,9 @@ class SkinnedMeshRenderer;
 
 // The girl who watches the fighter: she leans in while the fight is close and her face follows
 // the score, angry when the fighter is nearly winning, sad just past the middle, happy when
-// the fighter is losing badly, and relaxing in between. Faces change by a step per frame, not
-// per second. Sits on the fighter's object.
+// the fighter is losing badly, and relaxing in between. Faces change by a step 60 times a
+// real second (a step per frame at 60 frames a second), whatever the frame rate. Sits on the
+// fighter's object.
 class Girl : public Component {
 public:
     static constexpr int faceShapeCount = 26;
@@ -34,7 +36,7 @@ public:
     Ref<Animator> boobsAnim;
     // Needs faceShapeCount blend shapes.
     Ref<SkinnedMeshRenderer> girlFaceBlendshape;
-    // A face gains 1 / ChangeSpeed strength per frame and relaxes at half that.
+    // A face gains 1 / ChangeSpeed strength per step and relaxes at half that.
     float ChangeSpeed = 5.0f;
 
 protected:
@@ -50,6 +52,8 @@ private:
     // Raises `strength`, shows `targets` at it, clears the other strengths.
     void showFace(float& strength, const FaceTargets& targets);
     void relax();
+
+    StepClock faceSteps_{0, 0};
 };
 
 } // namespace brawn

@@ -105,7 +105,8 @@ void PlayerScript::TapTap() {
 void PlayerScript::HitSlap() {
     if (isTranning) {
         startSequence(ChangeAnimToWarm());
-    } else {
+    } else if (!IsResult) {
+        // A decided fight keeps its score: the result and the girl's face follow it.
         point += pointIncAmount;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,10 +129,19 @@ private:
     void ChangeMaterialColor();
     void stopSweatLoop();
 
+    // A bar sequence: `cycle` is one cycle's flag check and step (false when the flag is
+    // clear), run every `interval` seconds of real time, each followed by `stopTest`.
+    Sequence barSequence(std::function<bool()> cycle, std::function<double()> interval,
+                         std::function<void()> stopTest);
     Sequence DecreaseStamina();
     Sequence InceraseStamina();
     Sequence DecreaseFollowStamina();
     Sequence EnemyPushing();
+    // One push of the opponent; false when the push ends instead.
+    bool push();
+    // The decision at a push test; true when it decided the fight.
+    bool decide();
+    double realNow() const;
 
     void fightFrame();
     void trainingFrame();

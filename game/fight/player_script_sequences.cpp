@@ -1,92 +1,154 @@
 #include "game/fight/player_script.h"
 #include "platform/core/scene_object.h"
+#include "platform/engine/engine.h"
 #include "platform/render/particle_effect.h"
+#include "platform/time/step_clock.h"
 
 namespace brawn {
 
-// Each bar sequence moves its amount one step, waits one interval of real time, hands over to
-// a fresh run and only then tests for its limit, so the fresh run's step is overridden by the
-// limit and that run ends one interval later. A tap clears the running flag, which ends the
-// sequence at its next cycle.
-
-Sequence PlayerScript::InceraseStamina() {
-    if (!refilling) {
+// A bar sequence moves its amount one step at once and then one step per interval of real
+// time. At each interval the next cycle steps first and the stop test follows, so when the
+// test passes it overrides that step with the limit and clears the running flag, and the cycle
+// after that ends. A tap clears the running flag, which ends the sequence at its next cycle.
+// A frame longer than the interval runs every cycle that fell due in it, so the bars move at
+// their rates whatever the frame rate.
+Sequence PlayerScript::barSequence(std::function<bool()> cycle, std::function<double()> interval,
+                                   std::function<void()> stopTest) {
+    if (!cycle()) {
         co_return;
     }
-    staminaAmount += incStaminaAmount;
-    followStaminaAmount = staminaAmount;
-    UpdateAmount();
-    if (staminaAmount > sweatBelow && sweatingPart && sweatingPart->isPlaying()) {
-        stopSweatLoop();
+    StepClock cycles(realNow(), interval());
+    for (;;) {
+        co_await wait::realSeconds(cycles.untilNext(realNow()));
+        while (cycles.tick(realNow())) {
+            const bool ran = cycle();
+            cycles.setInterval(interval());
+            stopTest();
+            if (!ran) {
+                co_return;
+            }
+        }
     }
-    co_await wait::realSeconds(1.0 / refillSpeed);
-    startSequence(InceraseStamina());
-    if (staminaAmount >= static_cast<float>(maxStamina)) {
-        staminaAmount = followStaminaAmount = static_cast<float>(maxStamina);
-        refilling = false;
-        UpdateAmount();
-    }
+}
+
+Sequence PlayerScript::InceraseStamina() {
+    return barSequence(
+        [this] {
+            if (!refilling) {
+                return false;
+            }
+            staminaAmount += incStaminaAmount;
+            followStaminaAmount = staminaAmount;
+            UpdateAmount();
+            if (staminaAmount > sweatBelow && sweatingPart && sweatingPart->isPlaying()) {
+                stopSweatLoop();
+            }
+            return true;
+        },
+        [this] { return 1.0 / refillSpeed; },
+        [this] {
+            if (staminaAmount >= static_cast<float>(maxStamina)) {
+                staminaAmount = followStaminaAmount = static_cast<float>(maxStamina);
+                refilling = false;
+                UpdateAmount();
+            }
+        });
 }
 
 Sequence PlayerScript::DecreaseFollowStamina() {
-    if (!followStamina) {
-        co_return;
-    }
-    followStaminaAmount -= 1;
-    UpdateAmount();
-    co_await wait::realSeconds(1.0 / (refillSpeed * 5.0));
-    startSequence(DecreaseFollowStamina());
-    if (staminaAmount >= followStaminaAmount) {
-        followStaminaAmount = staminaAmount;
-        followStamina = false;
-        UpdateAmount();
-    }
+    return barSequence(
+        [this] {
+            if (!followStamina) {
+                return false;
+            }
+            followStaminaAmount -= 1;
+            UpdateAmount();
+            return true;
+        },
+        [this] { return 1.0 / (refillSpeed * 5.0); },
+        [this] {
+            if (staminaAmount >= followStaminaAmount) {
+                followStaminaAmount = staminaAmount;
+                followStamina = false;
+                UpdateAmount();
+            }
+        });
 }
 
 Sequence PlayerScript::DecreaseStamina() {
-    // Training taps may carry power past the maximum; every run cuts it back first.
-    if (powerAmount > static_cast<float>(maxPower)) {
-        powerAmount = static_cast<float>(maxPower);
-    }
-    if (!draining) {
+    return barSequence(
+        [this] {
+            // Training taps may carry power past the maximum; every cycle cuts it back first.
+            if (powerAmount > static_cast<float>(maxPower)) {
+                powerAmount = static_cast<float>(maxPower);
+            }
+            if (!draining) {
+                return false;
+            }
+            powerAmount -= isTranning ? 2.0f : 1.0f;
+            UpdateAmount();
+            return true;
+        },
+        [this] { return 1.0 / (static_cast<double>(multiToRefill) * refillSpeed); },
+        [this] {
+            if (powerAmount <= 0) {
+                powerAmount = 0;
+                draining = false;
+                UpdateAmount();
+            }
+        });
+}
+
+// The opponent pushes once at once and then once per interval of real time; after each
+// interval the fight is decided before the next push, so no push follows the decision. Frames
+// longer than the interval take every push that fell due in them, each with its decision.
+Sequence PlayerScript::EnemyPushing() {
+    if (!push()) {
         co_return;
     }
-    powerAmount -= isTranning ? 2.0f : 1.0f;
-    UpdateAmount();
-    co_await wait::realSeconds(1.0 / (static_cast<double>(multiToRefill) * refillSpeed));
-    startSequence(DecreaseStamina());
-    if (powerAmount <= 0) {
-        powerAmount = 0;
-        draining = false;
-        UpdateAmount();
+    StepClock pushes(realNow(), 1.0 / enemySpeed);
+    for (;;) {
+        co_await wait::realSeconds(pushes.untilNext(realNow()));
+        while (pushes.tick(realNow())) {
+            if (decide() || !push()) {
+                co_return;
+            }
+            pushes.setInterval(1.0 / enemySpeed);
+        }
     }
 }
 
-Sequence PlayerScript::EnemyPushing() {
+bool PlayerScript::push() {
     if (isUpgrading || isTatoo) {
         once = true;
-        co_return;
+        return false;
     }
     if (gameState() != GameState::Play) {
-        co_return;
+        return false;
     }
     point -= 1;
-    co_await wait::realSeconds(1.0 / enemySpeed);
-    // The fight is decided only here, once per push; taps may carry the score past either
-    // end in between.
+    return true;
+}
+
+bool PlayerScript::decide() {
+    // Taps may carry the score past either end between two pushes; only here is it decided.
     if (point <= 0) {
         showBars(false);
         point = 50;
         startSequence(Lossing());
-        IsResult = true;
     } else if (point >= 100) {
         showBars(false);
         point = 99;
         startSequence(Winning());
-        IsResult = true;
     } else {
-        startSequence(EnemyPushing());
+        return false;
     }
+    IsResult = true;
+    return true;
+}
+
+double PlayerScript::realNow() const {
+    return engine().time().realtimeSinceStartup();
 }
 
 } // namespace brawn

@@ -22,6 +22,9 @@ ParticleEffect* copy(const Prefab& effect, SceneObject& parent, std::optional<Ve
     t.setParent(&parent.transform(), true);
     ParticleEffect* particles = burst.getComponent<ParticleEffect>();
     if (particles) {
+        // A template that plays on activation started the copy where it was built; it starts
+        // again here, where the copy is placed.
+        particles->stop(true);
         particles->play();
     }
     return particles;

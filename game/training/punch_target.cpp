@@ -31,7 +31,10 @@ void PunchTarget::onTriggerEnter(Collider& other) {
     if (!other.object().compareTag(punchTag)) {
         return;
     }
-    UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), moneyReward));
+    // A hit that breaks the target raises the reward of the next hits; its pop-up shows what
+    // this one paid.
+    const int paid = moneyReward;
+    UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), paid));
     UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(), 0);
     AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->punch.get());
     BreakCheck();
@@ -39,17 +42,17 @@ void PunchTarget::onTriggerEnter(Collider& other) {
         thisAnim->play();
     }
     playParticleCopyAt(punchPart, object(), other.closestPoint(transform().position()));
-    showCoins();
+    showCoins(paid);
     Log::info("Got Punch");
 }
 
-void PunchTarget::showCoins() {
+void PunchTarget::showCoins(int paid) {
     if (!moneyCanvas) {
         return;
     }
     SceneObject& coins = scene().instantiate(moneyCanvas);
     if (auto* label = coins.getComponentInChildren<HitMoneyCanvas>(true)) {
-        label->moneyAmount = moneyReward;
+        label->moneyAmount = paid;
     }
     coins.setActive(true);
     coins.addComponent<DestroyAfter>(moneyCanvasSeconds);

@@ -57,7 +57,7 @@ protected:
     void vibrate() const;
 
 private:
-    void showCoins();
+    void showCoins(int paid);
 };
 
 } // namespace brawn

@@ -16,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/program_statics.h"
 #include "platform/core/scene_object.h"
+#include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -41,7 +42,9 @@ constexpr float staminaIncStep = 0.1f;
 // Power maxima that are a multiple of this grow the muscles: 120, 180, 240 from 100.
 constexpr int muscleUpEvery = 60;
 constexpr int maxMuscle = 100;
-constexpr float musclePerFrame = 0.1f;
+// The muscles grow by a step 60 times a real second, whatever the frame rate.
+constexpr float musclePerStep = 0.1f;
+constexpr double muscleStepInterval = 1.0 / 60;
 // The "player" poses of the training fighter.
 constexpr int muscleUpPose = 10;
 constexpr int standingPose = 0;
@@ -126,7 +129,7 @@ void UpgradeSystem::SetUpUi() {
 
 void UpgradeSystem::onFrame() {
     CheckCoinvsPrice();
-    if (isMusclesUp) {
+    while (isMusclesUp && muscleSteps_.tick(engine().time().realtimeSinceStartup())) {
         IncreaseMuscles();
     }
 }
@@ -215,6 +218,7 @@ Sequence UpgradeSystem::MuscleUp() {
     }
     UiManager::Instance->TapInputBtn->setActive(false);
     isMusclesUp = true;
+    muscleSteps_ = StepClock(engine().time().realtimeSinceStartup(), muscleStepInterval);
     const int character = prefs().getInt(keys::CurrentPlayer, 0);
     const int stored = storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscle);
     if (stored != blendShapeValue) {
@@ -263,7 +267,7 @@ Sequence UpgradeSystem::MuscleUp() {
 }
 
 void UpgradeSystem::IncreaseMuscles() {
-    blendShapeCurrentValue += musclePerFrame;
+    blendShapeCurrentValue += musclePerStep;
     if (blendShapeCurrentValue >= static_cast<float>(blendShapeValue)) {
         blendShapeCurrentValue = static_cast<float>(blendShapeValue);
         isMusclesUp = false;

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/time/step_clock.h"
 
 namespace brawn {
 
@@ -77,6 +78,9 @@ private:
     void CheckCoinvsPrice();
     void IncreaseMuscles();
     Sequence MuscleUp();
+
+    // Paces the growth while the muscles grow.
+    StepClock muscleSteps_{0, 0};
 };
 
 } // namespace brawn

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
 #include "platform/engine/engine.h"
+#include "platform/render/texture.h"
 
 namespace brawn {
 
@@ -27,9 +28,18 @@ Camera* Camera::main(Scene& scene) {
     return nullptr;
 }
 
-float Camera::aspect() const {
+Vec2 Camera::pictureSize() const {
+    if (targetTexture) {
+        return {static_cast<float>(targetTexture->width()),
+                static_cast<float>(targetTexture->height())};
+    }
     const Screen& s = engine().screen();
-    return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+float Camera::aspect() const {
+    const Vec2 size = pictureSize();
+    return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
 Mat4 Camera::viewMatrix() const {
@@ -43,17 +53,16 @@ Mat4 Camera::projectionMatrix() const {
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Vec4 view = viewMatrix() * Vec4(world, 1.0f);
     const Vec4 clip = projectionMatrix() * view;
-    const Screen& s = engine().screen();
+    const Vec2 size = pictureSize();
     // On the camera plane itself there is no projection; the centre is as good as any.
     const Vec2 ndc = clip.w != 0.0f ? Vec2(clip) / clip.w : Vec2{0};
-    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(s.width),
-            (ndc.y + 1.0f) * 0.5f * static_cast<float>(s.height), view.z};
+    return {(ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, view.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
-    const Screen& s = engine().screen();
-    const float ndcX = s.width > 0 ? screen.x / static_cast<float>(s.width) * 2.0f - 1.0f : 0;
-    const float ndcY = s.height > 0 ? screen.y / static_cast<float>(s.height) * 2.0f - 1.0f : 0;
+    const Vec2 size = pictureSize();
+    const float ndcX = size.x > 0 ? screen.x / size.x * 2.0f - 1.0f : 0;
+    const float ndcY = size.y > 0 ? screen.y / size.y * 2.0f - 1.0f : 0;
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
     const Vec4 local{ndcX * halfHeight * aspect(), ndcY * halfHeight, screen.z, 1.0f};
     return Vec3(cameraToWorld(transform()) * local);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
 namespace brawn {
+
+class Texture;
 
 // A perspective view of the scene from its object's transform (scale ignored). It converts
 // between world points and screen pixels and gives the matrices the front-end draws with;
@@ -33,6 +37,10 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     // Cameras are drawn from the lowest depth up.
     float depth = 0.0f;
+    // When set, the camera draws into this texture (its size, no pixels of its own) before the
+    // screen's cameras draw, for the UI to show as a picture; the screen does not show what it
+    // sees. A clear colour's alpha is kept in the texture.
+    std::shared_ptr<Texture> targetTexture;
 
     // The first active, enabled camera on an object tagged "MainCamera", or null.
     static Camera* main(Scene& scene);
@@ -45,6 +53,10 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     // The world point under screen pixel (x, y) at distance z ahead of the camera.
     Vec3 screenToWorldPoint(Vec3 screen) const;
+
+private:
+    // The size of the picture the camera draws: its target texture's, or the screen's.
+    Vec2 pictureSize() const;
 };
 
 } // namespace brawn

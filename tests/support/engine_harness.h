@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/program_statics.h"
 #include "platform/engine/engine.h"
@@ -12,8 +13,9 @@
 namespace brawn::test {
 
 // Owns an engine with recording back-ends and an in-memory store, and moves time only when
-// the test says so, one 1/60 s frame at a time. Every test starts as a fresh launch. The test
-// fails on any engine error or error log line it did not declare with expectError.
+// the test says so, a frame at a time: 1/60 s frames unless the test sets other frame times.
+// Every test starts as a fresh launch. The test fails on any engine error or error log line it
+// did not declare with expectError.
 class EngineHarness {
 public:
     // `errors` is the watch of a fixture that outlives this harness; without one the harness
@@ -28,10 +30,20 @@ public:
 
     // Builds the scene with `builder` (also used on reloads) and runs no frame yet.
     void load(Scene::Builder builder);
-    void frame(double realFrameTime = frameTime) { engine_->frame(realFrameTime); }
-    void frames(int count, double realFrameTime = frameTime);
+    // One frame of the next frame time.
+    void frame() { engine_->frame(nextFrameTime()); }
+    void frame(double realFrameTime) { engine_->frame(realFrameTime); }
+    void frames(int count);
+    void frames(int count, double realFrameTime);
     // Frames until `seconds` of real time have passed.
-    void run(double seconds) { engine_->run(seconds, frameTime); }
+    void run(double seconds);
+
+    // The real time of the frames that frame(), frames(count) and run() move: the lengths of
+    // `pattern` in turn, over and over (one length for a steady frame rate, several for an
+    // uneven one).
+    void setFrameTimes(std::vector<double> pattern);
+    const std::vector<double>& frameTimes() const { return pattern_; }
+    double nextFrameTime();
 
     // The test provokes errors whose text contains `part` on purpose: exactly `times` of them,
     // or at least one.
@@ -46,6 +58,8 @@ private:
     std::unique_ptr<ErrorWatch> ownErrors_;
     ErrorWatch* errors_;
     std::unique_ptr<Engine> engine_;
+    std::vector<double> pattern_{frameTime};
+    std::size_t next_ = 0;
 };
 
 } // namespace brawn::test

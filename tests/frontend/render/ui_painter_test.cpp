@@ -4,6 +4,8 @@
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
@@ -253,6 +255,40 @@ TEST_F(RenderTest, SpritesAndRawImagesShowTheirTextures) {
     const Picture p = paint();
     EXPECT_LT(difference(p.at(width / 2, height / 4), {0, 1, 0, 1}), 0.02f);
     EXPECT_LT(difference(p.at(width / 2, height * 3 / 4), {0, 0, 1, 1}), 0.02f);
+}
+
+// A camera that draws into a texture: what it sees appears where a raw image shows the
+// texture, its clear colour's alpha lets the screen show through around it, and the screen's
+// own camera shows none of it.
+TEST_F(RenderTest, APictureACameraDrawsShowsInTheInterface) {
+    auto picture = std::make_shared<Texture>("Picture", 64, 32);
+    load([&](Scene& s) {
+        addCamera(s).getComponent<Camera>()->backgroundColor = {0, 1, 0, 1};
+        SceneObject& cube = addCube(s, {0, 1000, 5}, {1, 0, 0, 1});
+        cube.getComponent<MeshRenderer>()->sharedMaterial()->setShader("Unlit");
+        SceneObject& eye = s.createObject("PictureCamera");
+        eye.transform().setPosition({0, 1000, 0});
+        Camera& camera = eye.addComponent<Camera>();
+        camera.clearMode = Camera::ClearMode::SolidColor;
+        camera.backgroundColor = {0, 0, 1, 0};
+        camera.targetTexture = picture;
+        SceneObject& top = addElement(s, addCanvas(s));
+        top.getComponent<RectTransform>()->setAnchors({0, 0.5f}, {1, 1});
+        top.addComponent<RawImage>().setTexture(picture);
+    });
+    const Picture p = paint();
+    EXPECT_LT(difference(p.at(width / 2, height / 4), {1, 0, 0, 1}), 0.02f);
+    // Around the cube the picture is clear; the screen's camera does not see the cube.
+    EXPECT_LT(difference(p.at(4, height / 4), {0, 1, 0, 1}), 0.02f);
+    EXPECT_LT(difference(p.at(width / 2, height * 3 / 4), {0, 1, 0, 1}), 0.02f);
+    // The picture's camera frames its texture's shape: through 60 degrees a picture twice as
+    // wide as high spans 4.6 units high and 9.2 wide four units away, where the cube's near face
+    // is two units wide.
+    int red = 0;
+    for (int x = 0; x < width; ++x) {
+        red += p.at(x, height / 4).r > 0.5f && p.at(x, height / 4).g < 0.5f ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(width), 0.217f, 0.02f);
 }
 
 } // namespace

@@ -76,5 +76,19 @@ TEST_F(AudianceAnimationTest, ChangesEveryTwoSecondsOfFrameTimeToZeroOneOrTwo) {
     EXPECT_LT(seen[2], seen[1]);
 }
 
+// What a frame runs past a change counts toward the next, so long frames keep the pace.
+TEST_F(AudianceAnimationTest, KeepsItsPaceAtEveryFrameRate) {
+    for (const double frame : {1.0 / 30, 0.045, 1.0 / 144}) {
+        harness.frame(frame);
+        int changes = 0;
+        for (int i = 0; i < static_cast<int>(20.0 / frame); ++i) {
+            const float before = audiance->time;
+            harness.frame(frame);
+            changes += audiance->time < before ? 1 : 0;
+        }
+        EXPECT_EQ(changes, 10) << frame;
+    }
+}
+
 } // namespace
 } // namespace brawn

@@ -177,6 +177,25 @@ TEST_F(GirlTest, SheLeansInWhileTheFightIsClose) {
     }
 }
 
+// A face builds up 0.2 a step, 60 steps a second, at any frame rate.
+TEST_F(GirlTest, AFaceBuildsUpAtTheSamePaceAtEveryFrameRate) {
+    for (const double frame : {1.0 / 30, 1.0 / 45, 1.0 / 60, 1.0 / 144, 0.04}) {
+        SCOPED_TRACE(frame);
+        const auto runFor = [&](double seconds) {
+            const double end = harness.time().realtimeSinceStartup() + seconds - 1e-9;
+            while (harness.time().realtimeSinceStartup() < end) {
+                harness.frame(frame);
+            }
+        };
+        player->point = 50;
+        runFor(5); // relaxed from whatever came before
+        ASSERT_EQ(girl->ptLast, 0.0f);
+        player->point = 90;
+        runFor(2);
+        EXPECT_NEAR(girl->ptAngry, 2 * 60 * 0.2f, 0.2f + frame * 60 * 0.2f);
+    }
+}
+
 TEST_F(GirlTest, TheChestRunsEveryOtherFrameOnlyDuringPlay) {
     Animator& chest = *girl->boobsAnim;
     harness.frame();
@@ -214,7 +233,16 @@ protected:
 TEST_F(GirlInGameTest, HerFaceHasEveryShapeAndSheRelaxesAfterALoss) {
     playFight();
     EXPECT_EQ(girl->girlFaceBlendshape->blendShapeCount(), Girl::faceShapeCount);
-    ASSERT_TRUE(game.runUntil([this] { return decided(); }, 15.0));
+    PlayerScript& fighter = *girl->playerMain;
+    ASSERT_TRUE(game.runUntil([&] { return fighter.IsResult; }, 15.0));
+    // A player still tapping while the loss plays out does not make her angry.
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            game.click("TapButton");
+            game.frames(5);
+            return decided();
+        },
+        3.0));
     ASSERT_EQ(UiManager::Instance->StateOfGame(), GameState::Loss);
     game.frames(1);
     const float last = girl->ptLast;

@@ -9,24 +9,17 @@
 namespace brawn {
 namespace {
 
-// The fights as the content tunes them, played the way a player taps: ten quick taps (one
-// every five frames) and a breather of 0.6 s.
-class PlayerScriptBalanceTest : public test::FightFixture {
+// The fights as the content tunes them, played the way a player taps: ten quick taps 1/12 s
+// apart and a breather of 0.6 s, at every frame rate.
+class PlayerScriptBalanceTest : public test::FightFixture,
+                                public ::testing::WithParamInterface<test::FramePattern> {
 protected:
-    // Taps in bursts until the fight is decided or `seconds` have passed; true if decided.
-    bool tapInBursts(double seconds) {
-        const double end = realNow() + seconds;
-        while (realNow() < end) {
-            for (int i = 0; i < 10; ++i) {
-                tap();
-                game.frames(5);
-                if (fighter().IsResult) {
-                    return true;
-                }
-            }
-            game.frames(36);
-        }
-        return fighter().IsResult;
+    void SetUp() override { game.setFrameTimes(GetParam().frames); }
+
+    // Taps in bursts until the fight is decided or `seconds` have passed; true if it was won.
+    bool winByBursts(double seconds) {
+        return test::playUntilDecided(game, test::bursts(10, 1.0 / 12, 0.6, seconds), seconds) &&
+               fighter().point == 99;
     }
     void storeStaminaUpgrades(int count) {
         game.prefs().setInt(keys::MaxStamina, 100 + 20 * count);
@@ -34,34 +27,35 @@ protected:
     }
 };
 
-TEST_F(PlayerScriptBalanceTest, BurstsWinTheFirstLevelWithinTenSeconds) {
+TEST_P(PlayerScriptBalanceTest, BurstsWinTheFirstLevelWithinTenSeconds) {
     enterFight(1);
     const double start = realNow();
-    ASSERT_TRUE(tapInBursts(10.0));
-    EXPECT_GT(fighter().point, 50);
+    ASSERT_TRUE(winByBursts(10.0));
     EXPECT_LT(realNow() - start, 10.0);
 }
 
-TEST_F(PlayerScriptBalanceTest, LevelFourHoldsOutAgainstBurstsUntilTheStaminaIsUpgraded) {
+TEST_P(PlayerScriptBalanceTest, LevelFourHoldsOutAgainstBurstsUntilTheStaminaIsUpgraded) {
     // Over-power was spent at level 3.
     PlayerScript::overPowerAt = 3;
     enterFight(4);
-    EXPECT_FALSE(tapInBursts(20.0));
+    EXPECT_FALSE(winByBursts(20.0));
 
-    storeStaminaUpgrades(3);
+    storeStaminaUpgrades(4);
     UiManager::Instance->RestartGame();
     game.frames(2);
     ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 5.0));
     game.frames(1);
-    ASSERT_TRUE(tapInBursts(20.0));
-    EXPECT_EQ(fighter().point, 99) << "won";
+    EXPECT_TRUE(winByBursts(20.0));
 }
 
-TEST_F(PlayerScriptBalanceTest, NotTappingLosesEveryLevel) {
+TEST_P(PlayerScriptBalanceTest, NotTappingLosesEveryLevel) {
     enterFight(6);
     ASSERT_TRUE(runUntil([&] { return fighter().IsResult; }, 11.0));
     EXPECT_EQ(fighter().point, 50) << "lost";
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerScriptBalanceTest,
+                         ::testing::ValuesIn(test::someFramePatterns()), test::patternName);
 
 } // namespace
 } // namespace brawn

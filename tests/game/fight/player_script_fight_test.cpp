@@ -73,6 +73,12 @@ TEST_P(PlayerScriptDecisionTest, IsTakenAtTheNextPushAndHandedOnAfterASecondAndA
 
     const int coins = UiManager::TotalCoins();
     const double decided = realNow();
+    // Taps while the result plays out leave the score where the decision put it.
+    for (int i = 0; i < 8; ++i) {
+        tap();
+        game.frames(4);
+        EXPECT_EQ(f.point, c.after) << "tap " << i;
+    }
     ASSERT_TRUE(runUntil([&] { return state() != GameState::Play; }, 3.0));
     EXPECT_EQ(state(), c.result);
     EXPECT_NEAR(realNow() - decided, 1.5, 1.5 * frame);

@@ -54,7 +54,8 @@ TEST_F(GameFlowTest, TheFightButtonReloadsIntoTheStoredLevelWithACountdown) {
     EXPECT_EQ(game.loads(), (Strings{"Training", "LEVEL_05"}));
     EXPECT_EQ(state(), GameState::BeforePlay);
     game.run(3.1);
-    EXPECT_EQ(game.textsOf("CountdownText"), (Strings{"3", "2", "1"}));
+    // The last number goes as play begins, so it never stands over the fight.
+    EXPECT_EQ(game.textsOf("CountdownText"), (Strings{"3", "2", "1", ""}));
     EXPECT_EQ(game.states().back(), "Play");
     EXPECT_EQ(game.analytics().events().back(),
               (RecordingAnalytics::Event{ProgressionStatus::Start, "Level_5"}));

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "game/fight/animation_states_holder.h"
+#include "game/fight/player_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -16,6 +19,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
+#include "platform/core/trace.h"
 #include "platform/engine/engine.h"
 #include "platform/render/particle_effect.h"
 #include "platform/ui/button.h"
@@ -51,7 +55,9 @@ protected:
     // Forces the result and waits for its screen.
     void finish(GameState result) {
         ui().StateOfGame(result);
-        const bool won = result == GameState::Win;
+        waitForScreen(result == GameState::Win);
+    }
+    void waitForScreen(bool won) {
         ASSERT_TRUE(game.runUntil(
             [&] {
                 const auto& screens = UiManager::Instance->allCanvas;
@@ -258,6 +264,109 @@ TEST_F(ResultScreensTest, SetValuesOriginalFliesACoinFromTheControlAndPaysTheRew
     game.run(clips[0]->defaultClip()->length() + 0.05);
     EXPECT_EQ(game.textsOf("CoinText").back(), std::to_string(UiManager::TotalCoins()));
 }
+
+// A fight decided by the fighter's own result sequence, as a player's taps decide it.
+class DecidedFightTest : public ResultScreensTest {
+protected:
+    PlayerScript& fighter() { return *game.scene().findFirst<PlayerScript>(); }
+    void decide(bool win) {
+        playFight();
+        game.frames(1);
+        fighter().point = win ? 150 : -5;
+        waitForScreen(win);
+    }
+};
+
+TEST_F(DecidedFightTest, TheWinScreenFliesTheRewardsCoinsToTheTotalAndTheyClink) {
+    std::vector<std::string> sounds;
+    Trace::setSink([&](std::string_view type, const nlohmann::json& fields) {
+        if (type == "sound") {
+            sounds.push_back(fields["source"].get<std::string>());
+        }
+    });
+    decide(true);
+    const int coins = UiManager::TotalCoins();
+    const auto& clips = ui().allCanvas.playArea->coinAnims;
+    const Vec3 badge = game.scene().findAny("RewardCoin")->transform().position();
+    std::set<const ClipPlayer*> flown;
+    const double end = game.engine().time().realtimeSinceStartup() + 2.0;
+    while (game.engine().time().realtimeSinceStartup() < end) {
+        for (const Ref<ClipPlayer>& clip : clips) {
+            if (clip->isPlaying() && !flown.contains(clip.get())) {
+                flown.insert(clip.get());
+                EXPECT_EQ(clip->transform().position(), badge) << "a coin leaves the reward";
+            }
+        }
+        game.frames(1);
+    }
+    EXPECT_EQ(flown.size(), clips.size());
+    EXPECT_EQ(UiManager::TotalCoins(), coins) << "the flight pays nothing more";
+    const auto clinks = std::count_if(sounds.begin(), sounds.end(),
+                                      [](const std::string& s) { return s.rfind("Coin", 0) == 0; });
+    EXPECT_EQ(clinks, static_cast<long>(clips.size()));
+    Trace::setSink({});
+}
+
+enum class Moment { Training, Countdown, Fight, WinScreen, LossScreen };
+
+class PlayButtonTest : public DecidedFightTest, public ::testing::WithParamInterface<Moment> {};
+
+// The persistent button starts play where it waits to start; pressed anywhere else it starts
+// no countdown, replays no result and pays nothing.
+TEST_P(PlayButtonTest, StartsNothingOncePlayHasBegun) {
+    switch (GetParam()) {
+    case Moment::Training:
+        game.frames(2);
+        break;
+    case Moment::Countdown:
+        game.frames(2);
+        game.click("Fight");
+        game.run(1.0);
+        break;
+    case Moment::Fight:
+        playFight();
+        break;
+    case Moment::WinScreen:
+        decide(true);
+        break;
+    case Moment::LossScreen:
+        decide(false);
+        break;
+    }
+    const GameState before = ui().StateOfGame();
+    const std::size_t states = game.states().size();
+    const std::size_t events = game.analytics().events().size();
+    const int coins = UiManager::TotalCoins();
+    const int level = levelDisplay();
+    for (int i = 0; i < 3; ++i) {
+        game.click("PlayButton");
+        game.run(0.5);
+    }
+    game.run(4.0);
+    if (GetParam() == Moment::Countdown) {
+        // The countdown ran on to its end and play began once.
+        EXPECT_EQ(game.states().back(), "Play");
+        EXPECT_EQ(game.states().size(), states + 1);
+        EXPECT_EQ(game.analytics().events().size(), events + 1);
+    } else {
+        EXPECT_EQ(ui().StateOfGame(), before);
+        EXPECT_EQ(game.states().size(), states);
+        EXPECT_EQ(game.analytics().events().size(), events);
+    }
+    EXPECT_EQ(UiManager::TotalCoins(), coins);
+    EXPECT_EQ(levelDisplay(), level);
+}
+
+std::string momentName(const ::testing::TestParamInfo<Moment>& info) {
+    static const char* const names[] = {"Training", "Countdown", "Fight", "WinScreen",
+                                        "LossScreen"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PlayButtonTest,
+                         ::testing::Values(Moment::Training, Moment::Countdown, Moment::Fight,
+                                           Moment::WinScreen, Moment::LossScreen),
+                         momentName);
 
 } // namespace
 } // namespace brawn

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 #include "training_fixture.h"
@@ -22,6 +24,19 @@ using test::TrainingFixture;
 constexpr int punchingBag = 0;
 constexpr int heavyBag = 1;
 constexpr int padTower = 2;
+
+// How far a burst's particles get in the few frames of a hit.
+constexpr float sparkReach = 0.5f;
+
+// The distance of the burst's particle farthest from `from`; infinite without particles.
+float farthestParticle(const SceneObject& burst, Vec3 from) {
+    const ParticleEffect& effect = *burst.getComponent<ParticleEffect>();
+    float farthest = effect.particles().empty() ? INFINITY : 0.0f;
+    for (const Particle& p : effect.particles()) {
+        farthest = std::max(farthest, glm::distance(p.position, from));
+    }
+    return farthest;
+}
 
 class PunchTargetTest : public TrainingFixture {
 protected:
@@ -64,6 +79,8 @@ TEST_F(PunchTargetTest, BurstsAndPopUpsAppearWhereTheyBelong) {
     // The stand-in fist sat at the target's centre, so that is its point nearest to it.
     EXPECT_EQ(spark->transform().position(), centre);
     EXPECT_EQ(spark->transform().rotation(), math::identity());
+    ASSERT_GT(glm::length(centre), 1.0f) << "the target must stand away from the origin";
+    EXPECT_LT(farthestParticle(*spark, centre), sparkReach);
     const std::vector<HitMoneyCanvas*> popUps = game.scene().findAll<HitMoneyCanvas>();
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_EQ(popUps[0]->object().parent(), nullptr);
@@ -122,6 +139,10 @@ TEST_P(BreakTest, TheHitThatReachesMaxBlandBreaksTheTarget) {
     EXPECT_EQ(hitsToBreak(), c.hits);
     EXPECT_EQ(target(c.target).punches, 0);
     EXPECT_EQ(UiManager::TotalCoins(), 100 + c.hits * 20);
+    // The breaking hit raises the reward of the next target's hits, not what it showed.
+    const std::vector<std::string>& popUps = game.textsOf("HitMoneyText");
+    EXPECT_EQ(popUps.size(), static_cast<std::size_t>(c.hits));
+    EXPECT_EQ(std::count(popUps.begin(), popUps.end(), "+20"), c.hits);
 }
 
 // A bag breaks from stage 1 when its stage-1 cap lets the damage reach maxBland, else at 2;
@@ -178,6 +199,7 @@ TEST_F(PunchTargetTest, PiecesBreakOffAtRandomThenTheLastOnesFromTheEnd) {
             for (const Ref<SceneObject>& p : pads) {
                 if (!p->activeSelf()) {
                     EXPECT_EQ(burst->transform().position(), p->transform().position());
+                    EXPECT_LT(farthestParticle(*burst, p->transform().position()), sparkReach);
                 }
             }
         }

@@ -4,6 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/fight/animation_states_holder.h"
+#include "game/screens/game_over_canvas.h"
+#include "game/screens/success_canvas.h"
 #include "game/training/punch_target.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
 #include "platform/animation/animator.h"
@@ -312,6 +315,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return characterNames[static_cast<std::size_t>(std::get<0>(info.param))] + "In" +
                areaName(std::get<1>(info.param));
+    });
+
+// The result screens show the player's own character, at its own muscle size, in the pose of
+// the result; the stage it is filmed on leaves the scene with the screen.
+class ResultFighterTest : public UpgradesFixture,
+                          public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(ResultFighterTest, ShowsTheCurrentCharacterInThePoseOfTheResult) {
+    const auto [n, won] = GetParam();
+    const auto i = static_cast<std::size_t>(n);
+    game.prefs().setInt(keys::unlockedPlayerOf(n), 1);
+    game.prefs().setInt(keys::CurrentPlayer, n);
+    game.prefs().setInt(keys::blendShapeOf(n), 25 + 30 * n);
+    open();
+    game.click("Fight");
+    game.frames(2); // the fight level has opened
+    ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 5.0));
+    SceneObject& stage = object("ResultStage");
+    EXPECT_FALSE(stage.activeInHierarchy());
+    UiManager::Instance->StateOfGame(won ? GameState::Win : GameState::Loss);
+    ASSERT_TRUE(game.runUntil([&] { return stage.activeInHierarchy(); }, 5.0));
+    game.frames(2);
+
+    std::vector<std::string> shown;
+    for (SkinnedMeshRenderer* torso : stage.getComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (torso->mesh()->name() == torsoMeshes[i]) {
+            EXPECT_FLOAT_EQ(torso->blendShapeWeight(0), static_cast<float>(25 + 30 * n));
+        }
+        if (std::find(torsoMeshes.begin(), torsoMeshes.end(), torso->mesh()->name()) !=
+            torsoMeshes.end()) {
+            shown.push_back(torso->mesh()->name());
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{torsoMeshes[i]});
+    const auto& screens = UiManager::Instance->allCanvas;
+    const AnimationStatesHolder& holder =
+        won ? *screens.success->animPlayerWin : *screens.gameOver->animPlayerWin;
+    EXPECT_TRUE(holder.MainAnimator->object().transform().isChildOf(stage.transform()));
+    EXPECT_EQ(holder.MainAnimator->object().name(), characterNames[i]);
+    EXPECT_EQ(holder.MainAnimator->currentStateName(0), won ? "Happy" : "Sad");
+
+    (won ? screens.success->object() : screens.gameOver->object()).setActive(false);
+    EXPECT_FALSE(stage.activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByCharacter, ResultFighterTest,
+    ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool()), [](const auto& info) {
+        return characterNames[static_cast<std::size_t>(std::get<0>(info.param))] +
+               (std::get<1>(info.param) ? "Wins" : "Loses");
     });
 
 // A switch within the scene: the tired tint, the sweat and the pose leave the hidden character

@@ -217,6 +217,37 @@ TEST_F(UpgradeSystemTest, TheMuscleUpTakesOverTheScreenAndTheCameraForSevenAndAH
                 0.1f);
 }
 
+class MuscleUpFrameRateTest : public UpgradeSystemTest,
+                              public ::testing::WithParamInterface<std::vector<double>> {};
+
+// The growth runs 6 points a second and the camera flies back to the training view, turned as
+// it was, whatever the frame rate.
+TEST_P(MuscleUpFrameRateTest, TheMusclesGrowAtTheirPaceAndTheCameraReturnsToTheTrainingView) {
+    game.setFrameTimes(GetParam());
+    open();
+    const Transform& view = *camera().mainCamera;
+    const Vec3 position = view.position();
+    const Quat rotation = view.rotation();
+    const double start = realNow();
+    game.click("PowerUpgrade");
+    ASSERT_TRUE(game.runUntil([&] { return !upgrades().isMusclesUp; }, 3));
+    EXPECT_NEAR(realNow() - start, 100.0 / 60, 0.05);
+    EXPECT_FLOAT_EQ(boyMuscles(), 10.0f);
+    EXPECT_GT(math::angleBetween(view.rotation(), rotation), 5.0f) << "the shot turns away";
+
+    finishMuscleUp();
+    game.run(1);
+    EXPECT_FALSE(camera().changeCam);
+    EXPECT_LT(glm::distance(view.position(), position), 0.1f);
+    EXPECT_LT(math::angleBetween(view.rotation(), rotation), 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameRates, MuscleUpFrameRateTest,
+    ::testing::Values(std::vector<double>{1.0 / 30}, std::vector<double>{1.0 / 60},
+                      std::vector<double>{1.0 / 144},
+                      std::vector<double>{0.016, 0.033, 0.007, 0.025, 0.011, 0.040}));
+
 TEST_F(UpgradeSystemTest, AFinishedTutorialIsLeftAlone) {
     game.prefs().setInt(keys::Tutorial, 4);
     open();

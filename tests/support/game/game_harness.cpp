@@ -30,6 +30,7 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     services.prefs = std::move(store);
     harness_ =
         std::make_unique<EngineHarness>(std::move(services), EngineHarness::defaultSeed, &errors_);
+    harness_->setFrameTimes(frameTimes_);
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {
             events_.push_back(fields["name"].get<std::string>());
@@ -51,6 +52,11 @@ void GameHarness::relaunch() {
     auto store = std::make_unique<MemoryPreferenceStore>(
         dynamic_cast<const MemoryPreferenceStore&>(engine().prefs()));
     launch(std::move(store));
+}
+
+void GameHarness::setFrameTimes(std::vector<double> pattern) {
+    harness_->setFrameTimes(pattern);
+    frameTimes_ = std::move(pattern);
 }
 
 const RecordingAnalytics& GameHarness::analytics() {

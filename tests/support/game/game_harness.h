@@ -34,6 +34,8 @@ public:
     const RecordingHaptics& haptics();
 
     void frames(int count) { harness_->frames(count); }
+    // The frame times of this launch and of every relaunch (see EngineHarness).
+    void setFrameTimes(std::vector<double> pattern);
     void run(double seconds) { harness_->run(seconds); }
     // Frames until `done` holds or `seconds` have passed; returns whether it held.
     bool runUntil(const std::function<bool()>& done, double seconds);
@@ -63,6 +65,7 @@ private:
     void launch(std::unique_ptr<PreferenceStore> store);
     ErrorWatch errors_; // outlives every launch
     std::unique_ptr<EngineHarness> harness_;
+    std::vector<double> frameTimes_{EngineHarness::frameTime};
     std::vector<std::string> events_, loads_, loadedCharacters_, states_;
     std::map<std::string, std::vector<std::string>> texts_;
 };
