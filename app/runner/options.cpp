@@ -1,8 +1,9 @@
 #include "app/runner/options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::app {
 
@@ -15,7 +16,7 @@ constexpr double longestFrameTime = 1.0;
 
 template <class T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -1,12 +1,13 @@
 #include "app/runner/script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::app {
 
@@ -14,13 +15,13 @@ namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
 }
 
 bool parseCount(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && out > 0;
 }
 

@@ -93,9 +93,7 @@ protected:
     void onCreated() override {
         const TattooDesign& design = tattooDesigns().at(
             static_cast<std::size_t>(tattooShownAt(prefs().getInt(keys::TattoIndex, 0))));
-        const int character = prefs().getInt(keys::CurrentPlayer, 0);
-        torso->setBlendShapeWeight(
-            0, static_cast<float>(storedAmount(keys::blendShapeOf(character), 0, 0, 100)));
+        torso->setBlendShapeWeight(0, static_cast<float>(storedMuscles(storedCharacter())));
         const bool showsBack = prefs().getInt(keys::FrontOrBack, 1) == 0;
         const Mat4 intoPatch =
             patch->transform().worldToLocal() * torso->transform().localToWorld();

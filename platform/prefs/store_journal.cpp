@@ -80,6 +80,11 @@ std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& st
         close(fd);
         return nullptr;
     }
+    // Every page is touched now, so that no append ever waits for memory to be found.
+    auto* bytes = static_cast<volatile unsigned char*>(memory);
+    for (std::size_t at = 0; at < totalSize; at += 4096) {
+        bytes[at] = bytes[at];
+    }
     std::unique_ptr<StoreJournal> journal(new StoreJournal(std::move(name), fd, memory));
     Header& h = journal->header();
     const bool sound = h.magic == journalMagic && h.version == journalVersion &&

@@ -42,6 +42,10 @@ StoreWriter::StoreWriter(std::filesystem::path path, std::optional<SqliteConnect
     } else {
         failing_ = true;
     }
+    // Room for the writes of many frames, so that handing them over does not allocate.
+    outbox_.reserve(256);
+    incoming_.reserve(256);
+    batch_.reserve(256);
     thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 
@@ -51,26 +55,47 @@ StoreWriter::~StoreWriter() {
 
 void StoreWriter::finish() {
     if (thread_.joinable()) {
+        handOver(true);
         thread_.request_stop();
         thread_.join();
     }
 }
 
 void StoreWriter::push(Write write) {
-    {
-        std::lock_guard lock(mutex_);
-        pushedSeq_ = write.seq;
-        incoming_.push_back(std::move(write));
+    outbox_.push_back(std::move(write));
+    handOver(false);
+}
+
+void StoreWriter::handOver(bool wait) {
+    if (outbox_.empty()) {
+        return;
     }
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (wait) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        return;
+    }
+    pushedSeq_ = outbox_.back().seq;
+    // Moved, not swapped: both vectors keep their room, so a push rarely allocates.
+    incoming_.insert(incoming_.end(), std::make_move_iterator(outbox_.begin()),
+                     std::make_move_iterator(outbox_.end()));
+    outbox_.clear();
+    lock.unlock();
     wake_.notify_one();
 }
 
 StoreWriter::Report StoreWriter::takeReport() {
-    std::lock_guard lock(mutex_);
+    handOver(false);
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return {};
+    }
     return std::exchange(report_, {});
 }
 
 bool StoreWriter::settle(Clock::time_point deadline, bool again) {
+    handOver(true);
     std::unique_lock lock(mutex_);
     const std::uint64_t target = pushedSeq_;
     const std::uint64_t start = attempts_;
@@ -101,7 +126,9 @@ void StoreWriter::run(std::stop_token stop) {
     for (;;) {
         wake_.wait_until(lock, stop, nextWake(), [this] { return !incoming_.empty() || again_; });
         const bool stopping = stop.stop_requested();
-        std::vector<Write> batch = std::exchange(incoming_, {});
+        std::vector<Write>& batch = batch_;
+        batch.clear();
+        batch.swap(incoming_);
         const bool again = std::exchange(again_, false);
         lock.unlock();
 

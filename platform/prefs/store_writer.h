@@ -60,12 +60,14 @@ public:
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
-    // Hands a write over; never waits for the disk.
+    // Hands a write over; never waits, not even for the writer's lock (a write it cannot hand
+    // over now goes with the next push or report).
     void push(Write write);
     // Every write up to this number is in the file (or replaced there by a later one).
     std::uint64_t committed() const { return committed_.load(std::memory_order_acquire); }
     // Whether the last attempt to write failed.
     bool failing() const { return failing_.load(std::memory_order_acquire); }
+    // What happened since the last report; empty while the writer holds its lock.
     Report takeReport();
     // Waits until every write handed over so far has been tried (with `again`, tried once more
     // after this call, even if it failed before), or until `deadline`. Returns whether all of
@@ -76,6 +78,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // Moves the writes of the game's thread to the writer's queue: only if the lock is free at
+    // once, unless `wait`.
+    void handOver(bool wait);
     void run(std::stop_token stop);
     void attempt();
     void commit();
@@ -89,11 +94,15 @@ private:
     std::optional<SqliteStatement> upsert_;
     // In order; after a failed attempt only the last write of each key is kept.
     std::vector<Write> pending_;
+    std::vector<Write> batch_;
     std::uint64_t takenSeq_ = 0;
     std::uint64_t failedReportedSeq_ = 0;
     int writesSinceCheckpoint_ = 0;
     std::optional<Clock::time_point> checkpointDue_;
     Clock::time_point retryAt_{};
+
+    // Owned by the game's thread: writes not handed over yet.
+    std::vector<Write> outbox_;
 
     // Shared with the game's thread, under the mutex.
     mutable std::mutex mutex_;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace brawn {
+
+// What every analytics client stamps on an event it queues, on the desktop and in the page.
+
+// A new random event id in the usual 8-4-4-4-12 hexadecimal form (version 4).
+std::string newEventId();
+// Now in UTC, to the millisecond: "2024-05-01T12:00:00.123Z".
+std::string eventTimestampNow();
+
+} // namespace brawn
