@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "game/common/extensions.h"
+#include "platform/compat/bit.h"
 #include "platform/core/scene.h"
 #include "platform/render/bounds.h"
 
@@ -145,7 +145,7 @@ std::size_t SpawnRelatedUtility::PointHash::operator()(const Vec3& p) const {
     std::size_t h = 0;
     for (int i = 0; i < 3; ++i) {
         // Adding zero turns -0 into 0, which compare equal and so must hash alike.
-        h = h * 1000003u ^ std::bit_cast<std::uint32_t>(p[i] + 0.0f);
+        h = h * 1000003u ^ bitCast<std::uint32_t>(p[i] + 0.0f);
     }
     return h;
 }
