@@ -185,8 +185,8 @@ void buildStage(Scene& scene, SceneObject& area) {
 
     SceneObject& canvas = makeCanvas(scene, "TattooShowOffUi", 4);
     canvas.setParent(&area);
-    makeText(scene, "NewTattooText", canvas, UiRect::at({0.5f, 1}, {0, -360}, {1000, 160}),
-             "NEW TATTOO!", 110, gold);
+    outline(makeText(scene, "NewTattooText", canvas, UiRect::at({0.5f, 1}, {0, -460}, {1000, 160}),
+                     "NEW TATTOO!", 110, gold));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "content/areas/tattoo_catalogue.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_art.h"
 #include "game/camera/camera_system.h"
 #include "game/tattoo/drawing_surface_input.h"
 #include "game/tattoo/example_gesture_handler.h"
@@ -53,13 +54,17 @@ std::string upper(std::string text) {
     return text;
 }
 
+// A verdict at the bottom of the screen, under the drawing and the score, with room for a
+// button; clear of the band above it where the storage notice may show.
 SceneObject& panel(Scene& scene, const std::string& name, SceneObject& canvas,
                    const std::string& message, Color color) {
     SceneObject& p =
         makePanel(scene, name, canvas, UiRect::at({0.5f, 0}, {0, 330}, {1000, 300}), false);
-    makeImage(scene, name + "Backdrop", p, UiRect::fill(), Color{0, 0, 0, 0.55f})
-        .setRaycastTarget(false);
-    makeText(scene, name + "Text", p, UiRect::at({0.5f, 1}, {0, -70}, {960, 110}), message, 72,
+    Image& backdrop =
+        makeImage(scene, name + "Backdrop", p, UiRect::fill(), Color{0.05f, 0.04f, 0.08f, 0.85f});
+    makeRounded(backdrop, {1000, 300});
+    backdrop.setRaycastTarget(false);
+    makeText(scene, name + "Text", p, UiRect::at({0.5f, 1}, {0, -110}, {960, 80}), message, 64,
              color);
     return p;
 }
@@ -75,6 +80,7 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     // The pad takes the strokes over the whole screen; everything drawn above it is a guide.
     Image& padImage = makeImage(scene, "DrawingPad", canvas, UiRect::fill(), pad);
     SceneObject& padObject = padImage.object();
+    coverBelow(padObject);
     DrawingSurface& surface = padObject.addComponent<DrawingSurface>();
     surface.recognizer().setPatterns(tattooPatterns());
     surface.setAcceptanceThreshold(surfaceAcceptance);
@@ -84,37 +90,37 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     TattooCatalogue& catalogue = padObject.addComponent<TattooCatalogue>();
     padObject.addComponent<TattoSetup>();
 
-    Image& outline = makeImage(scene, "TattooOutline", canvas,
-                               UiRect::at({0.5f, 0.5f}, {0, 60}, {860, 860}), faint);
-    outline.setRaycastTarget(false);
+    // From the top: the title, a row of the example, the tattoo's name and the turn control,
+    // the guide to trace, and the verdict.
+    Image& guide = makeImage(scene, "TattooOutline", canvas,
+                             UiRect::at({0.5f, 0.5f}, {0, 0}, {700, 700}), faint);
+    guide.setRaycastTarget(false);
     Image& picture = makeImage(scene, "TattooExample", canvas,
-                               UiRect::at({0, 1}, {170, -330}, {250, 250}), Color::white());
+                               UiRect::at({0, 1}, {150, -490}, {220, 220}), Color::white());
     picture.setRaycastTarget(false);
-    catalogue.tattooDotedUi = outline;
+    catalogue.tattooDotedUi = guide;
     catalogue.tattooBgUi = picture;
     const std::vector<TattooDesign>& designs = tattooDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         catalogue.tattooBg.push_back(pictures.at(i));
         catalogue.tattooDoted.push_back(tattooOutline(designs[i]));
         Text& label = makeText(scene, "TattooName" + designs[i].name, canvas,
-                               UiRect::at({0.5f, 1}, {0, -330}, {600, 110}), upper(designs[i].name),
+                               UiRect::at({0.5f, 1}, {0, -490}, {500, 110}), upper(designs[i].name),
                                80, gold);
         label.object().setActive(false);
         catalogue.tattooDrawObjs.push_back(label.object());
     }
-    makeText(scene, "DrawTitle", canvas, UiRect::at({0.5f, 1}, {0, -200}, {1000, 120}),
-             "TRACE THE TATTOO", 84);
+    makeText(scene, "DrawTitle", canvas, UiRect::at({0.5f, 1}, {0, -300}, {1000, 110}),
+             "TRACE THE TATTOO", 76);
 
     ExampleGestureHandler& handler = canvas.addComponent<ExampleGestureHandler>();
     handler.recognizer = surface;
     handler.tattooMain = main;
-    handler.textResult = makeText(scene, "TattooResult", canvas,
-                                  UiRect::at({0.5f, 0}, {0, 700}, {1000, 110}), "", 70, gold);
 
     SceneObject& yes = panel(scene, "TattooAccepted", canvas, "PERFECT!", gold);
     Ref<ExampleGestureHandler> judge(handler);
     Button& apply =
-        makeButton(scene, "ApplyTattoo", yes, UiRect::at({0.5f, 0}, {0, 80}, {420, 130}), "APPLY",
+        makeButton(scene, "ApplyTattoo", yes, UiRect::at({0.5f, 0}, {0, 70}, {420, 110}), "APPLY",
                    Color{0.2f, 0.7f, 0.3f, 1}, [judge] { judge->CheckResult(); });
     PressAfterPause& autoApply = yes.addComponent<PressAfterPause>();
     autoApply.button = apply;
@@ -123,12 +129,18 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
 
     SceneObject& more = panel(scene, "TattooRefused", canvas, "KEEP TRACING", Color::white());
     Ref<DrawingSurface> strokes(surface);
-    makeButton(scene, "ClearDrawing", more, UiRect::at({0.5f, 0}, {0, 80}, {420, 130}), "CLEAR",
+    makeButton(scene, "ClearDrawing", more, UiRect::at({0.5f, 0}, {0, 70}, {420, 110}), "CLEAR",
                Color{0.75f, 0.25f, 0.2f, 1}, [strokes] { strokes->clear(); });
     handler.completeTattoPanel = more;
 
+    // The score, on the verdict's panel.
+    Text& result = makeText(scene, "TattooResult", canvas,
+                            UiRect::at({0.5f, 0}, {0, 440}, {960, 60}), "", 48, gold);
+    outline(result);
+    handler.textResult = result;
+
     Ref<CameraSystem> camera(cam);
-    makeButton(scene, "TurnFighter", canvas, UiRect::at({1, 1}, {-170, -330}, {240, 120}), "TURN",
+    makeButton(scene, "TurnFighter", canvas, UiRect::at({1, 1}, {-150, -490}, {220, 110}), "TURN",
                Color{0.3f, 0.3f, 0.8f, 1}, [camera] { camera->FrontBackToggleBtn(); });
 
     // Every finished stroke is judged at once, and the verdict shows straight away.

@@ -98,13 +98,16 @@ bool StoreWriter::settle(Clock::time_point deadline, bool again) {
     handOver(true);
     std::unique_lock lock(mutex_);
     const std::uint64_t target = pushedSeq_;
-    const std::uint64_t start = attempts_;
+    // An attempt already under way may have begun before the disk came back: only one that
+    // begins after this call counts.
+    const std::uint64_t start = attemptsBegun_.load();
     if (again) {
         again_ = true;
         wake_.notify_one();
     }
     progress_.wait_until(lock, deadline, [&] {
-        return committed() >= target || (attemptedSeq_ >= target && (!again || attempts_ > start));
+        return committed() >= target ||
+               (attemptedSeq_ >= target && (!again || attemptsEnded_ > start));
     });
     return committed() >= target;
 }
@@ -156,6 +159,7 @@ void StoreWriter::run(std::stop_token stop) {
 }
 
 void StoreWriter::attempt() {
+    const std::uint64_t number = ++attemptsBegun_;
     std::string reason;
     std::optional<std::string> replacedBecause;
     std::filesystem::path movedTo;
@@ -171,19 +175,19 @@ void StoreWriter::attempt() {
         if (!pending_.empty()) {
             commit();
         }
-    } catch (const SqliteError& e) {
-        reason = e.what();
-        if (!store_file::isPassingTrouble(e.code())) {
-            // The file went bad under the game: open it afresh next time, which moves it aside.
-            upsert_.reset();
-            connection_.reset();
-        }
     } catch (const std::exception& e) {
         reason = e.what();
     }
+    if (!reason.empty()) {
+        // The next attempt starts on a connection of its own: a transaction that failed half
+        // way (a full disk) can leave pages in this one's cache that look written but are not,
+        // and a file that went bad under the game is moved aside when it is opened again.
+        upsert_.reset();
+        connection_.reset();
+    }
 
     std::lock_guard lock(mutex_);
-    ++attempts_;
+    attemptsEnded_ = number;
     attemptedSeq_ = takenSeq_;
     if (replacedBecause) {
         report_.replacedBecause = std::move(replacedBecause);

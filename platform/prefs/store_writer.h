@@ -111,7 +111,9 @@ private:
     std::vector<Write> incoming_;
     std::uint64_t pushedSeq_ = 0;
     std::uint64_t attemptedSeq_ = 0;
-    std::uint64_t attempts_ = 0;
+    // Attempts are numbered as they begin; the number of the last one that ended.
+    std::atomic<std::uint64_t> attemptsBegun_{0};
+    std::uint64_t attemptsEnded_ = 0;
     bool again_ = false;
     Report report_;
     std::atomic<std::uint64_t> committed_{0};

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/prefs/store_file.h"
 #include "platform/prefs/store_quarantine.h"
 #include "platform/services/analytics_event.h"
 
@@ -72,13 +73,6 @@ void checkSound(SqliteConnection& connection) {
     }
 }
 
-// A file the queue cannot use, as opposed to a disk or folder that refuses it for now (full,
-// read-only, locked), which moving the file would not mend. SQLITE_ERROR is a table of another
-// shape under the queue's name.
-bool isDamage(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
-           code == SQLITE_MISMATCH;
-}
 } // namespace
 
 AnalyticsQueue::AnalyticsQueue(const std::filesystem::path& path, int capacity,
@@ -110,7 +104,9 @@ SqliteConnection AnalyticsQueue::openUsable(const std::filesystem::path& path) {
         try {
             return open(path);
         } catch (const SqliteError& e) {
-            if (!isDamage(e.code())) {
+            // A disk or folder that refuses the file for now (full, read-only, locked) is not
+            // mended by moving the file.
+            if (store_file::isPassingTrouble(e.code())) {
                 throw;
             }
             damage = e.what();

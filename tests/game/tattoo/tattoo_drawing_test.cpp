@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,22 @@ TEST_F(TattooDrawingTest, EveryOpeningCountsAVisitAndTheCatalogueStartsOverWhenU
         EXPECT_TRUE(catalogue->tattooDrawObjs[static_cast<std::size_t>(shown)]->activeSelf());
         EXPECT_EQ(setup->tattoIndex, shown + 1);
         EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), stored + 1);
+    }
+}
+
+TEST_F(TattooDrawingTest, AStoredCountThatPlayNeverWritesShowsTheFirstTattooAndNeverWraps) {
+    // Stored visits, and what is stored after the opening.
+    const std::vector<std::pair<int, int>> visits{
+        {-1, 1},
+        {std::numeric_limits<int>::min(), 1},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& [stored, after] : visits) {
+        SCOPED_TRACE(stored);
+        prefs().setInt(keys::TattoIndex, stored);
+        handler->object().setActive(false);
+        open();
+        EXPECT_EQ(shownEntry(), 0);
+        EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), after);
     }
 }
 
