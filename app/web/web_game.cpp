@@ -96,15 +96,17 @@ WebGame::~WebGame() {
 void WebGame::frame(double now) {
     const double frameTime = last_ ? std::clamp(now - *last_, 0.0, longestFrame) : scriptFrameTime;
     last_ = now;
+    // The page's events are taken once a frame, whoever plays it.
+    frontend_.pollEvents(engine_, script_ ? scriptFrameTime : frameTime);
+    bool played = false;
     if (script_) {
-        frontend_.pollEvents(engine_, scriptFrameTime);
-        if (!script_->playFrame()) {
+        played = script_->playFrame();
+        if (!played) {
             script_.reset();
             brawn_page_script_done();
         }
     }
-    if (!script_) {
-        frontend_.pollEvents(engine_, frameTime);
+    if (!played) {
         if (bot_) {
             bot_->step();
         }

@@ -12,10 +12,12 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The middle of the training screen, where a tap punches the target.
 const trainingSpot = { x: phone.width / 2, y: phone.height * 0.6 };
 
+// The coin total: the last one saved on this page, else what the page loaded (the profile is
+// shared by the tests of this file), else a new player's.
 async function coins(page) {
     const stores = await trace(page, 'store');
     const last = stores.filter((l) => l.key === 'Coins').at(-1);
-    return last ? last.value : undefined;
+    return last ? last.value : ((await page.evaluate('window.brawnStorage.prefs.Coins?.[1]')) ?? 100);
 }
 
 describe('the page', () => {
@@ -59,7 +61,7 @@ describe('the page', () => {
                     source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
                 }),
         });
-        const before = (await coins(page)) ?? 100;
+        const before = await coins(page);
         for (let i = 0; i < 6; i++) {
             await page.tap(trainingSpot.x, trainingSpot.y);
             await sleep(250);
@@ -96,6 +98,27 @@ describe('the page', () => {
         await page.waitFor('window.brawnFirstFrame', { what: 'the first frame after the reload' });
         await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'text' && l.object === 'CoinText' && l.text === '${saved}')`, { what: `the coin label showing ${saved}` });
         assert.deepEqual(page.consoleErrors, []);
+        await page.send('Page.close');
+    });
+
+    test('with vibration switched off in the settings, punches earn coins without vibrating', async () => {
+        const off = 'wait 0.3;click Settings;click Vibration;click CloseSettings;wait 0.3';
+        const page = await openGame(browser, site, {
+            query: `?pixelRatio=1&script=${encodeURIComponent(off)}`,
+            setup: (p) =>
+                p.send('Page.addScriptToEvaluateOnNewDocument', {
+                    source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
+                }),
+        });
+        await page.waitFor('window.brawnScriptDone', { what: 'the switch' });
+        assert.ok((await trace(page, 'store')).some((l) => l.key === 'IsVibrateOn' && l.value === 1));
+        const before = await coins(page);
+        for (let i = 0; i < 6; i++) {
+            await page.tap(trainingSpot.x, trainingSpot.y);
+            await sleep(250);
+        }
+        await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'store' && l.key === 'Coins' && l.value > ${before})`, { what: 'coins from the punches' });
+        assert.deepEqual(await page.evaluate('window.vibrations || []'), []);
         await page.send('Page.close');
     });
 
