@@ -45,7 +45,7 @@ EngineServices windowedServices(const std::filesystem::path& dataDir, AfterFirst
     later.rumble = rumble.get();
     services.haptics = std::move(rumble);
     auto mixer = std::make_unique<DeferredMixer>([] {
-        std::unique_ptr<AudioMixer> device = frontend::openAudioMixer();
+        std::unique_ptr<AudioMixer> device = frontend::openAudioMixerOnOwnThread();
         content::SoundBank::synthesise();
         return device;
     });
