@@ -52,7 +52,7 @@ std::string usage() {
            "  --frame-times LIST    uneven frames: seconds per frame, comma-separated, played in\n"
            "                        turn and over again (e.g. 0.008,0.033,0.016); each above 0\n"
            "                        and at most 1; not with --fps\n"
-           "  --script FILE         a script of wait/tap/click/key/draw/reload lines\n"
+           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui lines\n"
            "  --autoplay            a bot plays the whole loop\n"
            "  --trace FILE|-        write what a player could observe as JSON lines\n"
            "  --screenshot FILE     render, save a PNG after --after seconds, and quit\n"

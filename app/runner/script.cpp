@@ -85,10 +85,10 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             }
             c.name = w[1];
             c.noise = w.size() == 3;
-        } else if (verb == "reload") {
-            c.kind = ScriptCommand::Kind::Reload;
+        } else if (verb == "reload" || verb == "dump-ui") {
+            c.kind = verb == "reload" ? ScriptCommand::Kind::Reload : ScriptCommand::Kind::DumpUi;
             if (w.size() != 1) {
-                return fault(lineNo, "'reload' takes nothing");
+                return fault(lineNo, "'" + verb + "' takes nothing");
             }
         } else {
             return fault(lineNo, "unknown command '" + verb + "'");

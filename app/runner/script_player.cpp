@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/runner/finger_drawing.h"
+#include "app/runner/ui_trace.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_measure.h"
+#include "platform/ui/ui_system.h"
 
 namespace brawn::app {
 
@@ -29,6 +32,8 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
                            FrameTimes frameTimes, FrameHook afterFrame)
     : engine_(engine), commands_(std::move(commands)), frameTimes_(std::move(frameTimes)),
       afterFrame_(std::move(afterFrame)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
 
 double ScriptPlayer::now() const {
     return engine_.time().realtimeSinceStartup();
@@ -122,6 +127,14 @@ FrameSteps ScriptPlayer::draw(const ScriptCommand& c) {
     co_yield nextFrame;
 }
 
+void ScriptPlayer::dumpUi() {
+    if (!measureTried_) {
+        measure_ = screenTextMeasure();
+        measureTried_ = true;
+    }
+    traceUi(engine_.ui(), measure_.get());
+}
+
 FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
     FrameSteps steps;
     switch (c.kind) {
@@ -158,6 +171,9 @@ FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();
         co_yield nextFrame;
+        break;
+    case ScriptCommand::Kind::DumpUi:
+        dumpUi();
         break;
     }
     while (steps.next()) {

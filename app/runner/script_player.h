@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/runner/frame_steps.h"
@@ -9,7 +10,8 @@
 
 namespace brawn {
 class Engine;
-}
+class TextMeasure;
+} // namespace brawn
 
 namespace brawn::app {
 
@@ -25,6 +27,7 @@ public:
 
     ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, FrameTimes frameTimes,
                  FrameHook afterFrame = {});
+    ~ScriptPlayer();
 
     // Runs the whole script, or until the frame hook ends it; then the caller decides how long
     // to go on.
@@ -45,6 +48,8 @@ private:
     // Traces the named pattern of the open drawing surface, stroke by stroke, at a finger's
     // pace: a few points a frame, the finger lifted for a frame between strokes.
     FrameSteps draw(const ScriptCommand& command);
+    // Traces what the screens show, the labels measured in the screens' typeface.
+    void dumpUi();
     // Frames until the real time reaches `end`.
     FrameSteps runUntil(double end);
     double now() const;
@@ -56,6 +61,9 @@ private:
     FrameSteps steps_;
     bool started_ = false;
     bool stopped_ = false;
+    // Made at the first dump.
+    std::unique_ptr<TextMeasure> measure_;
+    bool measureTried_ = false;
 };
 
 } // namespace brawn::app

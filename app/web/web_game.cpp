@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/script.h"
+#include "app/runner/trace_line.h"
 #include "content/game_content.h"
 #include "frontend/web/openal_mixer.h"
 #include "frontend/web/vibration_haptics.h"
@@ -50,15 +51,7 @@ EngineServices pageServices(const PageSettings& settings) {
 
 void traceToPage(const Time& time) {
     Trace::setSink([&time](std::string_view type, nlohmann::json fields) {
-        nlohmann::ordered_json line;
-        line["type"] = type;
-        line["frame"] = time.frameCount();
-        line["t"] = std::round(time.time() * 1000.0) / 1000.0;
-        for (auto& [key, value] : fields.items()) {
-            line[key] = value;
-        }
-        brawn_page_trace(
-            line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        brawn_page_trace(traceLine(type, fields, time).c_str());
     });
 }
 
@@ -103,15 +96,17 @@ WebGame::~WebGame() {
 void WebGame::frame(double now) {
     const double frameTime = last_ ? std::clamp(now - *last_, 0.0, longestFrame) : scriptFrameTime;
     last_ = now;
+    // The page's events are taken once a frame, whoever plays it.
+    frontend_.pollEvents(engine_, script_ ? scriptFrameTime : frameTime);
+    bool played = false;
     if (script_) {
-        frontend_.pollEvents(engine_, scriptFrameTime);
-        if (!script_->playFrame()) {
+        played = script_->playFrame();
+        if (!played) {
             script_.reset();
             brawn_page_script_done();
         }
     }
-    if (!script_) {
-        frontend_.pollEvents(engine_, frameTime);
+    if (!played) {
         if (bot_) {
             bot_->step();
         }

@@ -49,7 +49,6 @@ constexpr Vec3 showOffCameraAt{0, 3.2f, -7.5f};
 // The preview's close look stands this far from the tattoo.
 constexpr float closeUpDistance = 3.0f;
 constexpr Vec2 previewButton{520, 150};
-constexpr Vec2 titleCard{820, 170};
 
 // The arms hang a little out from the body, a little in front.
 Vec3 hanging(float side) {
@@ -294,11 +293,8 @@ SceneObject& buildStage(Scene& scene, SceneObject& area) {
 
     SceneObject& canvas = makeCanvas(scene, "TattooShowOffUi", 4);
     canvas.setParent(&area);
-    // On a dark card, so that the gold reads on the red curtain.
-    const UiRect title = UiRect::at({0.5f, 1}, {0, -420}, titleCard);
-    makeRoundPanel(scene, "NewTattooCard", canvas, title, Color{0.1f, 0.05f, 0.12f, 0.9f})
-        .setRaycastTarget(false);
-    makeText(scene, "NewTattooText", canvas, title, "NEW TATTOO!", 104, gold);
+    outline(makeText(scene, "NewTattooText", canvas, UiRect::at({0.5f, 1}, {0, -460}, {1000, 160}),
+                     "NEW TATTOO!", 110, gold));
     return canvas;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/ui/layout_check.h"
 
 namespace brawn::content {
 
@@ -156,26 +157,12 @@ void drawLines(Texture& texture, const std::vector<GestureStroke>& strokes, floa
     }
 }
 
-// Relative luminance, for contrast ratios as screens measure them.
-float luminance(Color c) {
-    const auto linear = [](float v) {
-        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float contrast(Color a, Color b) {
-    const float la = luminance(a);
-    const float lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 // The design's ink, darkened as far as it takes to stand out on this skin: a navy star on blue
 // skin turns nearly black, a red heart on pale skin stays red.
 Color inkOn(Color ink, Color skin) {
     constexpr float wanted = 7.0f;
     Color c = ink;
-    for (float keep = 1.0f; keep > 0 && contrast(c, skin) < wanted; keep -= 0.05f) {
+    for (float keep = 1.0f; keep > 0 && contrastRatio(c, skin) < wanted; keep -= 0.05f) {
         c = {ink.r * keep, ink.g * keep, ink.b * keep, ink.a};
     }
     return c;

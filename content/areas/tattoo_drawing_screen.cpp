@@ -41,12 +41,13 @@ constexpr float surfaceAcceptance = 0.5f;
 
 // The layout, in reference pixels: the top band under the heads-up display holds the title and
 // the tattoo's picture, name and the turn button; the outline fills the middle; the bottom band
-// holds the percentage, the verdict and the way out and the confirmation.
+// holds the percentage, the verdict, the way out and the confirmation. Between the outline and
+// the bottom band lies the strip kept free for the storage notice.
 constexpr float topBandFrom = 300;
 constexpr float topBandTo = 650;
-constexpr float outlineSize = 740;
-constexpr float outlineCentre = -60;
-constexpr float bottomBandHeight = 530;
+constexpr float outlineSize = 660;
+constexpr float outlineCentre = -30;
+constexpr float bottomBandHeight = 480;
 constexpr Vec2 barButton{380, 140};
 constexpr float barY = 140;
 // The way out says where it goes, on one line.
@@ -62,8 +63,8 @@ std::string upper(std::string text) {
 // A verdict: its message on the left, its one action on the right, above the bottom bar.
 SceneObject& verdict(Scene& scene, const std::string& name, SceneObject& canvas,
                      const std::string& message, Color color) {
-    constexpr Vec2 size{1000, 190};
-    SceneObject& v = makePanel(scene, name, canvas, UiRect::at({0.5f, 0}, {0, 320}, size), false);
+    constexpr Vec2 size{1000, 180};
+    SceneObject& v = makePanel(scene, name, canvas, UiRect::at({0.5f, 0}, {0, 315}, size), false);
     Image& card = makeImage(scene, name + "Card", v, UiRect::fill(), Color{0.14f, 0.12f, 0.2f, 1});
     makeRounded(card, size);
     card.setRaycastTarget(false);
@@ -109,6 +110,7 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     // through but the controls.
     Image& padImage = makeImage(scene, "DrawingPad", canvas, UiRect::fill(), pad);
     SceneObject& padObject = padImage.object();
+    coverBelow(padObject);
     DrawingSurface& surface = padObject.addComponent<DrawingSurface>();
     surface.recognizer().setPatterns(tattooPatterns());
     surface.setAcceptanceThreshold(surfaceAcceptance);
@@ -118,26 +120,28 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     TattooCatalogue& catalogue = padObject.addComponent<TattooCatalogue>();
     padObject.addComponent<TattoSetup>();
 
-    Image& outline =
+    Image& guide =
         makeImage(scene, "TattooOutline", canvas,
                   UiRect::at({0.5f, 0.5f}, {0, outlineCentre}, Vec2(outlineSize)), Color::white());
-    outline.setRaycastTarget(false);
+    guide.setRaycastTarget(false);
     backing(scene, "DrawTopBand", canvas,
             UiRect::at({0.5f, 1}, {0, -(topBandFrom + topBandTo) * 0.5f},
                        {1080, topBandTo - topBandFrom}));
     backing(scene, "DrawBottomBand", canvas,
             UiRect::at({0.5f, 0}, {0, bottomBandHeight * 0.5f}, {1080, bottomBandHeight}));
-    DrawingInk& ink =
-        makePanel(scene, "DrawingInk", canvas, UiRect::fill()).addComponent<DrawingInk>();
-    ink.surface = surface;
-    ink.setColor(inkCore);
-    ink.edgeColor = inkEdge;
-    ink.width = inkWidth;
-    ink.edgeWidth = inkEdgeWidth;
+    // The ink goes wherever the finger went, over anything.
+    SceneObject& inkObject = makePanel(scene, "DrawingInk", canvas, UiRect::fill());
+    passOver(inkObject);
+    DrawingInk& inkLines = inkObject.addComponent<DrawingInk>();
+    inkLines.surface = surface;
+    inkLines.setColor(inkCore);
+    inkLines.edgeColor = inkEdge;
+    inkLines.width = inkWidth;
+    inkLines.edgeWidth = inkEdgeWidth;
 
     makeText(scene, "DrawTitle", canvas, UiRect::at({0.5f, 1}, {0, -375}, {1000, 110}),
              "TRACE THE TATTOO", 80);
-    catalogue.tattooDotedUi = outline;
+    catalogue.tattooDotedUi = guide;
     catalogue.tattooBgUi = tattooExample(scene, canvas);
     const std::vector<TattooDesign>& designs = tattooDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -156,8 +160,10 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
     ExampleGestureHandler& handler = canvas.addComponent<ExampleGestureHandler>();
     handler.recognizer = surface;
     handler.tattooMain = main;
-    handler.textResult = makeText(scene, "TattooResult", canvas,
-                                  UiRect::at({0.5f, 0}, {0, 470}, {1000, 90}), "", 64, gold);
+    Text& result = makeText(scene, "TattooResult", canvas,
+                            UiRect::at({0.5f, 0}, {0, 440}, {1000, 60}), "", 50, gold);
+    outline(result);
+    handler.textResult = result;
 
     Ref<ExampleGestureHandler> judge(handler);
     SceneObject& yes = verdict(scene, "TattooAccepted", canvas, "READY TO INK!", gold);

@@ -13,6 +13,7 @@
 
 #include "platform/prefs/sqlite_connection.h"
 #include "platform/prefs/sqlite_statement.h"
+#include "platform/prefs/wal_checkpointer.h"
 
 namespace brawn {
 
@@ -20,8 +21,9 @@ namespace brawn {
 // thread never waits for the disk: the writes handed over are committed in order, in one
 // transaction per batch; writes that fail are reported once and the last value of each key is
 // kept and tried again until the file takes it; and the write-ahead log
-// is copied back into the file now and then by passive checkpoints, which never hold a write
-// up. The thread makes a last attempt and is joined when the object goes.
+// is copied back into the file now and then by a checkpointer of its own, whose passive
+// checkpoints never hold a write up. The thread makes a last attempt and is joined when the object
+// goes.
 class StoreWriter {
 public:
     using Value = std::variant<int, float>;
@@ -84,7 +86,8 @@ private:
     void run(std::stop_token stop);
     void attempt();
     void commit();
-    void checkpoint();
+    // The checkpointer of a connection just opened; none if it cannot open the file now.
+    void startCheckpointer();
     Clock::time_point nextWake() const;
 
     std::filesystem::path path_;
@@ -97,8 +100,9 @@ private:
     std::vector<Write> batch_;
     std::uint64_t takenSeq_ = 0;
     std::uint64_t failedReportedSeq_ = 0;
-    int writesSinceCheckpoint_ = 0;
-    std::optional<Clock::time_point> checkpointDue_;
+    // Copies the log back into the file on a connection and thread of its own, so that neither
+    // the game nor a write waits for the disk's syncs.
+    std::optional<WalCheckpointer> checkpointer_;
     Clock::time_point retryAt_{};
 
     // Owned by the game's thread: writes not handed over yet.
@@ -111,7 +115,9 @@ private:
     std::vector<Write> incoming_;
     std::uint64_t pushedSeq_ = 0;
     std::uint64_t attemptedSeq_ = 0;
-    std::uint64_t attempts_ = 0;
+    // Attempts are numbered as they begin; the number of the last one that ended.
+    std::atomic<std::uint64_t> attemptsBegun_{0};
+    std::uint64_t attemptsEnded_ = 0;
     bool again_ = false;
     Report report_;
     std::atomic<std::uint64_t> committed_{0};

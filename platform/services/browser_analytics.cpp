@@ -46,16 +46,8 @@ struct FreeText {
 };
 
 BrowserAnalytics::Options checked(BrowserAnalytics::Options options) {
-    if (options.batchSize < 1) {
-        throw std::invalid_argument("analytics batch size must be at least 1");
-    }
-    if (options.capacity < 1) {
-        throw std::invalid_argument("analytics queue capacity must be at least 1");
-    }
-    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
-        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
-                                    "longer");
-    }
+    checkUploadOptions(options.batchSize, options.capacity, options.retryDelay,
+                       options.maxRetryDelay);
     return options;
 }
 
@@ -148,12 +140,9 @@ void BrowserAnalytics::finishUpload(const WebResult& result, double lastId) {
 }
 
 void BrowserAnalytics::retryLater() {
-    auto delay = options_.retryDelay;
-    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
-        delay *= 2;
-    }
+    nextAttempt_ = std::chrono::steady_clock::now() +
+                   uploadRetryDelay(failures_, options_.retryDelay, options_.maxRetryDelay);
     ++failures_;
-    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
 }
 
 void BrowserAnalytics::removeThrough(double id) {

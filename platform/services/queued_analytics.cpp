@@ -19,16 +19,8 @@ namespace brawn {
 
 namespace {
 QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
-    if (options.batchSize < 1) {
-        throw std::invalid_argument("analytics batch size must be at least 1");
-    }
-    if (options.capacity < 1) {
-        throw std::invalid_argument("analytics queue capacity must be at least 1");
-    }
-    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
-        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
-                                    "longer");
-    }
+    checkUploadOptions(options.batchSize, options.capacity, options.retryDelay,
+                       options.maxRetryDelay);
     return options;
 }
 } // namespace
@@ -106,12 +98,9 @@ void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
 }
 
 void QueuedAnalytics::retryLater() {
-    auto delay = options_.retryDelay;
-    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
-        delay *= 2;
-    }
+    nextAttempt_ = std::chrono::steady_clock::now() +
+                   uploadRetryDelay(failures_, options_.retryDelay, options_.maxRetryDelay);
     ++failures_;
-    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
 }
 
 void QueuedAnalytics::forgetDelivered() {

@@ -41,7 +41,8 @@ export class Browser {
             '--disable-quic',
             '--disable-extensions',
             '--mute-audio',
-            '--autoplay-policy=user-gesture-required',
+            // As on a phone: no sound until the player has touched the page.
+            '--autoplay-policy=document-user-activation-required',
             `--user-data-dir=${profile}`,
             '--remote-debugging-pipe',
             'about:blank',

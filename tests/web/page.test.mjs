@@ -12,10 +12,12 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The middle of the training screen, where a tap punches the target.
 const trainingSpot = { x: phone.width / 2, y: phone.height * 0.6 };
 
+// The coin total: the last one saved on this page, else what the page loaded (the profile is
+// shared by the tests of this file), else a new player's.
 async function coins(page) {
     const stores = await trace(page, 'store');
     const last = stores.filter((l) => l.key === 'Coins').at(-1);
-    return last ? last.value : undefined;
+    return last ? last.value : ((await page.evaluate('window.brawnStorage.prefs.Coins?.[1]')) ?? 100);
 }
 
 describe('the page', () => {
@@ -59,7 +61,7 @@ describe('the page', () => {
                     source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
                 }),
         });
-        const before = (await coins(page)) ?? 100;
+        const before = await coins(page);
         for (let i = 0; i < 6; i++) {
             await page.tap(trainingSpot.x, trainingSpot.y);
             await sleep(250);
@@ -99,34 +101,64 @@ describe('the page', () => {
         await page.send('Page.close');
     });
 
+    test('with vibration switched off in the settings, punches earn coins without vibrating', async () => {
+        const off = 'wait 0.3;click Settings;click Vibration;click CloseSettings;wait 0.3';
+        const page = await openGame(browser, site, {
+            query: `?pixelRatio=1&script=${encodeURIComponent(off)}`,
+            setup: (p) =>
+                p.send('Page.addScriptToEvaluateOnNewDocument', {
+                    source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
+                }),
+        });
+        await page.waitFor('window.brawnScriptDone', { what: 'the switch' });
+        assert.ok((await trace(page, 'store')).some((l) => l.key === 'IsVibrateOn' && l.value === 1));
+        const before = await coins(page);
+        for (let i = 0; i < 6; i++) {
+            await page.tap(trainingSpot.x, trainingSpot.y);
+            await sleep(250);
+        }
+        await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'store' && l.key === 'Coins' && l.value > ${before})`, { what: 'coins from the punches' });
+        assert.deepEqual(await page.evaluate('window.vibrations || []'), []);
+        await page.send('Page.close');
+    });
+
+    test('sound starts with the first touch and holds while the tab is hidden', async () => {
+        const page = await openGame(browser, site, {
+            query: '?pixelRatio=1',
+            // Lets the test hide the tab as a phone does when another app comes up.
+            setup: (p) =>
+                p.send('Page.addScriptToEvaluateOnNewDocument', {
+                    source: 'window.hideTab = (hidden) => { Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden }); Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") }); document.dispatchEvent(new Event("visibilitychange")); };',
+                }),
+        });
+        const state = 'AL.currentCtx.audioCtx.state';
+        assert.equal(await page.evaluate(state), 'suspended', 'no sound before the player touches');
+        await page.tap(trainingSpot.x, trainingSpot.y);
+        await page.waitFor(`${state} === 'running'`, { what: 'the sound to start' });
+        await page.evaluate('hideTab(true)');
+        await page.waitFor(`${state} === 'suspended'`, { what: 'the sound to hold' });
+        await page.evaluate('hideTab(false)');
+        await page.waitFor(`${state} === 'running'`, { what: 'the sound to come back' });
+        assert.deepEqual(page.consoleErrors, []);
+        await page.send('Page.close');
+    });
+
     test('the no-internet notice shows while the probe fails, and stays away online', async () => {
-        const region = async (online) => {
-            const page = await openGame(browser, site, { query: '?trace=1&pixelRatio=1', online });
-            await page.waitFor(`(window.brawnTrace || []).some((l) => l.type === 'probe')`, { what: 'a probe' });
-            await sleep(800);
+        // The screens as the player sees them, a moment after the first probes.
+        const shown = async (online) => {
+            const query = `?pixelRatio=1&script=${encodeURIComponent('wait 1.5;dump-ui')}`;
+            const page = await openGame(browser, site, { query, online });
+            const ui = await page.waitFor(`(window.brawnTrace || []).find((l) => l.type === 'ui')`, { what: 'the screens' });
             const probes = await trace(page, 'probe');
-            const picture = decodePng(await page.screenshot());
             await page.send('Page.close');
-            return { probes, picture };
+            return { probes, names: ui.elements.map((e) => e.name) };
         };
-        const online = await region(true);
-        const offline = await region(false);
+        const online = await shown(true);
+        const offline = await shown(false);
         assert.equal(online.probes[0].result, 'ok');
+        assert.ok(!online.names.includes('NoInternetTitle'), 'no notice online');
         assert.ok(offline.probes.length >= 3, 'three probes back to back while offline');
         assert.ok(offline.probes.every((p) => p.result !== 'ok'));
-        // The notice is a card across the top of the game area: that band differs.
-        const { width, height, channels } = offline.picture;
-        let difference = 0;
-        let count = 0;
-        for (let y = Math.round(height * 0.13); y < height * 0.23; y += 2) {
-            for (let x = Math.round(width * 0.2); x < width * 0.8; x += 2) {
-                for (let c = 0; c < 3; c++) {
-                    const i = (y * width + x) * channels + c;
-                    difference += Math.abs(offline.picture.pixels[i] - online.picture.pixels[i]);
-                    count++;
-                }
-            }
-        }
-        assert.ok(difference / count > 20, `the top band changed by only ${difference / count} per channel`);
+        assert.ok(offline.names.includes('NoInternetTitle'), `the notice offline: ${offline.names}`);
     });
 });

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,24 @@ TEST_F(TattooDrawingTest, EveryOpeningCountsAVisitAndTheCatalogueGoesRoundInOrde
         EXPECT_TRUE(catalogue->tattooDrawObjs[static_cast<std::size_t>(shown)]->activeSelf());
         EXPECT_EQ(setup->tattoIndex, shown + 1);
         EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), stored + 1);
+    }
+}
+
+TEST_F(TattooDrawingTest, AStoredCountThatPlayNeverWritesShowsACatalogueTattooAndNeverWraps) {
+    constexpr int most = std::numeric_limits<int>::max();
+    // Stored visits, the entry then shown, and what is stored after the opening.
+    struct Visit {
+        int stored, shown, after;
+    };
+    const std::vector<Visit> visits{
+        {-1, 0, 1}, {std::numeric_limits<int>::min(), 0, 1}, {most, most % catalogueSize, most}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.stored);
+        prefs().setInt(keys::TattoIndex, v.stored);
+        handler->object().setActive(false);
+        open();
+        EXPECT_EQ(shownEntry(), v.shown);
+        EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), v.after);
     }
 }
 

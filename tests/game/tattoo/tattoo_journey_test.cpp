@@ -25,6 +25,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/layout_check.h"
 
 #include "support/game/game_harness.h"
 
@@ -96,28 +97,20 @@ TEST(TattooCatalogueTest, TheVisitCountNamesTheTattooLastSetUpGoingRoundTheCatal
     EXPECT_EQ(content::tattooShownAt(3 * size), size - 1);
 }
 
-// Relative luminance and contrast ratio, as screens measure them.
-float luminance(Color c) {
-    const auto linear = [](float v) {
-        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
 TEST(TattooCatalogueTest, EveryTattooStandsOutOnEveryCharactersSkin) {
     for (const content::RosterCharacter& character : content::rosterCharacters()) {
         const Color skin = character.look.skin;
         for (const content::TattooDesign& design : content::tattooDesigns()) {
             SCOPED_TRACE(design.name + " on " + character.name);
             const std::shared_ptr<Texture> texture = content::tattooSkin(design, skin);
-            // The darkest pixel is the ink's core.
-            float darkest = 1;
+            // The ink's core is the pixel that stands out most.
+            float best = 1;
             for (int y = 0; y < texture->height(); ++y) {
                 for (int x = 0; x < texture->width(); ++x) {
-                    darkest = std::min(darkest, luminance(texture->pixel(x, y)));
+                    best = std::max(best, contrastRatio(texture->pixel(x, y), skin));
                 }
             }
-            EXPECT_GE((luminance(skin) + 0.05f) / (darkest + 0.05f), 4.5f);
+            EXPECT_GE(best, 4.5f);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/services/analytics_client.h"
 #include "platform/services/haptics.h"
+#include "platform/settings/settings.h"
 
 #include "support/engine_harness.h"
 
@@ -21,6 +22,9 @@ public:
     GameHarness();
     // The game on a store of the test's own (relaunch() needs the in-memory one).
     explicit GameHarness(std::unique_ptr<PreferenceStore> store);
+    // `settings` are what a settings file would give, for this launch and every relaunch.
+    explicit GameHarness(Settings settings);
+    GameHarness(std::unique_ptr<PreferenceStore> store, Settings settings);
     ~GameHarness();
 
     EngineHarness& harness() { return *harness_; }
@@ -55,6 +59,7 @@ public:
 
 private:
     void launch(std::unique_ptr<PreferenceStore> store);
+    Settings settings_;
     std::unique_ptr<EngineHarness> harness_;
     std::vector<double> frameTimes_{EngineHarness::frameTime};
     std::vector<std::string> events_, loads_, loadedCharacters_, states_;
