@@ -24,8 +24,11 @@ public:
     bool isPressed() const { return pressed_ && isInteractable(); }
 
     // Runs the click listeners whatever the interactable state: for code that clicks on
-    // purpose; a pointer click goes through isInteractable() first.
-    void invokeClick() { onClick.invoke(); }
+    // purpose; a pointer click goes through isInteractable() first. A listener that throws is
+    // reported as an engine error.
+    void invokeClick() {
+        guarded("click", [this] { onClick.invoke(); });
+    }
 
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;

@@ -37,7 +37,8 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     EngineServices services = EngineServices::recording();
     services.prefs = std::move(store);
     services.settings = settings_;
-    harness_ = std::make_unique<EngineHarness>(std::move(services));
+    harness_ =
+        std::make_unique<EngineHarness>(std::move(services), EngineHarness::defaultSeed, &errors_);
     harness_->setFrameTimes(frameTimes_);
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "platform/settings/settings.h"
 
 #include "support/engine_harness.h"
+#include "support/error_watch.h"
 
 namespace brawn::test {
 
 // The whole game, built from the content, on the virtual clock with an in-memory store that
-// outlives launches: relaunch() starts the game again on the same progress.
+// outlives launches: relaunch() starts the game again on the same progress. The test fails on
+// any engine error or error log line of any launch that it did not declare with expectError.
 class GameHarness {
 public:
     GameHarness();
@@ -43,6 +46,11 @@ public:
 
     // A fresh launch of the game that keeps the stored progress.
     void relaunch();
+    // The test provokes errors whose text contains `part` on purpose: exactly `times` of them,
+    // or at least one, over all launches.
+    void expectError(std::string part, std::optional<int> times = std::nullopt) {
+        errors_.expect(std::move(part), times);
+    }
     // Presses the active button of the object with that name, as the runner's click does.
     void click(const std::string& name);
     // Every text a label of that name has shown, in order.
@@ -59,6 +67,7 @@ public:
 
 private:
     void launch(std::unique_ptr<PreferenceStore> store);
+    ErrorWatch errors_; // outlives every launch
     Settings settings_;
     std::unique_ptr<EngineHarness> harness_;
     std::vector<double> frameTimes_{EngineHarness::frameTime};
