@@ -14,6 +14,7 @@
 #include "content/kit/shapes.h"
 #include "content/kit/skin_patch.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_parts.h"
 #include "game/camera/camera_system.h"
 #include "game/flow/stored_progress.h"
 #include "platform/animation/animator.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr Color stage{0.32f, 0.16f, 0.42f, 1};
 constexpr Color curtain{0.62f, 0.06f, 0.12f, 1};
 constexpr float curtainZ = 3.5f;
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 // The tattoo's picture covers this much of the chest (or back), around this point, in the
 // torso's space: the design sits in the picture's upper middle, over the pecs.
 constexpr Vec2 tattooAreaCentre{0, 0.5f};

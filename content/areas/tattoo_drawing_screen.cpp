@@ -6,6 +6,7 @@
 #include "content/areas/tattoo_catalogue.h"
 #include "content/kit/ui_kit.h"
 #include "content/screens/screen_art.h"
+#include "content/screens/screen_parts.h"
 #include "game/camera/camera_system.h"
 #include "game/tattoo/drawing_surface_input.h"
 #include "game/tattoo/example_gesture_handler.h"
@@ -22,7 +23,6 @@ namespace brawn::content {
 
 namespace {
 
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 constexpr Color pad{0.07f, 0.06f, 0.1f, 0.82f};
 // The outline is a guide under the finger, not a picture to look at.
 constexpr Color faint{1, 1, 1, 0.35f};
