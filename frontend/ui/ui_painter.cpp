@@ -5,7 +5,9 @@
 
 #include "frontend/render/texture_cache.h"
 #include "frontend/ui/element_frame.h"
+#include "frontend/ui/ink_painter.h"
 #include "platform/core/scene_object.h"
+#include "platform/gesture/drawing_ink.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -73,6 +75,8 @@ void UiPainter::draw(UiSystem& ui, PixelSize screen) {
             drawImage(*image, frame, color);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             drawRawImage(*raw, frame, color);
+        } else if (const auto* ink = dynamic_cast<const DrawingInk*>(g)) {
+            paintInk(*ink, frame, color.a / ink->color().a, batch_, textures_.get(nullptr));
         }
     }
     batch_.flush();

@@ -25,10 +25,10 @@ struct ElementFrame;
 class TextureCache;
 
 // Draws the screens over the scene from the UI model, every graphic in draw order at its
-// element's place: images with their colour, sprite and fill, raw images, and text labels with
-// glyphs baked at the size they are drawn (and their outlines under them). A button's own image is
-// rounded where it has no sprite, darker while held and greyed while it takes no clicks; canvas
-// group alpha fades all.
+// element's place: images with their colour, sprite and fill, raw images, text labels with
+// glyphs baked at the size they are drawn (and their outlines under them), and the ink of
+// drawing surfaces. A button's own image is rounded where it has no sprite, darker while held
+// and greyed while it takes no clicks; canvas group alpha fades all.
 class UiPainter {
 public:
     UiPainter(TextureCache& textures, const std::filesystem::path& fontFile);

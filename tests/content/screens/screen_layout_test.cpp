@@ -209,18 +209,22 @@ TEST_P(ScreenLayoutTest, Tattoo) {
     until("DrawCanvas", 8.0);
     game->run(0.5);
     check("tattoo drawing");
-    play("draw Heart\nwait 0.2\n");
+    play("draw Heart\nclick TattooDone\n");
     ASSERT_TRUE(shown("TattooRefused"));
     check("tattoo refused");
     game->click("ClearDrawing");
-    play("draw Star\nwait 0.2\n");
+    play("draw Star\nclick TattooDone\n");
     ASSERT_TRUE(shown("TattooAccepted"));
     check("tattoo accepted");
+    game->click("ApplyTattoo");
     until("ApplyTattooUi", 3.0);
     check("tattoo on its way");
     ASSERT_TRUE(game->runUntil([&] { return game->loads().size() == 2; }, 12.0));
-    game->run(1.5);
+    game->run(1.0);
     check("tattoo area");
+    game->click("LookAtTattoo");
+    game->run(0.8);
+    check("tattoo close up");
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ScreenLayoutTest,
