@@ -11,8 +11,9 @@ namespace {
 // Nothing thinner than this many pixels is drawn.
 constexpr float thinnest = 0.25f;
 // A piece of line is about this many core radii long: shorter pieces follow curves no better
-// that anyone could see, and cost more overlap.
-constexpr float piecePerRadius = 1.5f;
+// that anyone could see, and their overlapping ends cost more (bench_frontend_tattoo_ink: a
+// screen full of ink paints in about 32 ms at this length, 40-48 ms at half of it).
+constexpr float piecePerRadius = 3.0f;
 // Pieces are at least this many pixels long, however thin the ink.
 constexpr float shortestPiece = 2.0f;
 
