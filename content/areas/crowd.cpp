@@ -148,7 +148,8 @@ constexpr std::array<Color, 4> hairs{
 // The colours of a figure, each painted on its parts by a placeholder coordinate: the shape of
 // a figure depends on its hair style alone, so one mesh per style is built and each look
 // takes a copy with the coordinates of its own colours.
-enum Slot { ShirtSlot, SkinSlot, InkSlot, HairSlot, CapSlot, slotCount };
+enum Slot { ShirtSlot, SkinSlot, InkSlot, HairSlot, CapSlot };
+constexpr int slotCount = 5;
 
 Vec2 slot(Slot s) {
     return {(static_cast<float>(s) + 0.5f) / slotCount, 0.5f};
