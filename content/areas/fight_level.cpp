@@ -10,6 +10,7 @@
 #include "content/kit/character_model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_parts.h"
 #include "content/screens/stamina_bar.h"
 #include "game/fight/bot_level.h"
 #include "game/fight/player_animation.h"
@@ -47,7 +48,6 @@ constexpr float barCyclesPerSecond = 60;
 
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The fighters stand where the win and loss bursts go off.
 constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};

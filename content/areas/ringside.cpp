@@ -41,8 +41,6 @@ namespace brawn::content {
 
 namespace {
 
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
-
 // The girl stands at the ringside, left of the fighters, and turns to watch them.
 constexpr Vec3 girlSpot{-2.9f, -ringRaise, 0};
 constexpr Vec3 chestAt{0, 1.42f, 0.08f};
@@ -53,7 +51,6 @@ constexpr float girlScale = 1.2f;
 constexpr Color girlSkin{0.98f, 0.82f, 0.72f, 1};
 constexpr Color girlDress{0.9f, 0.2f, 0.45f, 1};
 constexpr Color girlHair{0.95f, 0.78f, 0.3f, 1};
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The chest's small bounce while play runs.
 std::shared_ptr<const AnimatorController> chestController() {

@@ -19,7 +19,7 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr int pictureSize = 128;
 constexpr int skinSize = 128;
 // The dotted outline to trace: bright dots on dark rims, sized in the outline's pixels.
-constexpr int outlineSize = 256;
+constexpr int dotsTextureSize = 256;
 constexpr float outlineMargin = 24;
 constexpr float outlineDot = 4.5f;
 constexpr float outlineRim = 2.5f;
@@ -205,9 +205,9 @@ std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design) {
     static std::map<std::string, std::shared_ptr<Sprite>> made;
     std::shared_ptr<Sprite>& sprite = made[design.name];
     if (!sprite) {
-        auto texture = blank("TattooDots" + design.name, outlineSize, Color{});
+        auto texture = blank("TattooDots" + design.name, dotsTextureSize, Color{});
         const std::vector<GestureStroke> lines =
-            fitted(design, Vec2(outlineMargin), outlineSize - 2 * outlineMargin);
+            fitted(design, Vec2(outlineMargin), dotsTextureSize - 2 * outlineMargin);
         // Every dot on a dark rim, so that it shows on light skin as on a dark room.
         drawLines(*texture, lines, outlineDot + outlineRim, outlineRimColor, outlineSpacing);
         drawLines(*texture, lines, outlineDot, outlineColor, outlineSpacing);

@@ -42,7 +42,7 @@ constexpr float volumeFront = 0.15f;
 constexpr float volumeBack = 1.1f;
 constexpr Vec3 volumeSize{volumeBack - volumeFront, 1.8f, 1.4f};
 
-constexpr Color gold{1, 0.84f, 0.25f, 1};
+constexpr Color bannerGold{1, 0.84f, 0.25f, 1};
 
 ParticleEffect& addBurst(SceneObject& o, Color color, int count, float speed, float size,
                          float lifetime) {
@@ -267,7 +267,7 @@ void buildUnlockedScreen(Scene& scene, SceneObject& area, TrainingObjects& train
     makeRounded(card, {480, 540});
     card.setRaycastTarget(false);
     makeText(scene, "UnlockedTitle", panel, UiRect::at({0.5f, 1}, {0, -65}, {440, 90}),
-             "NEW TARGET!", 56, gold);
+             "NEW TARGET!", 56, bannerGold);
     Image& picture = makeImage(scene, "UnlockedImage", panel,
                                UiRect::at({0.5f, 0.5f}, {0, 15}, {250, 250}), Color::white());
     picture.setRaycastTarget(false);

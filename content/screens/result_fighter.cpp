@@ -7,6 +7,7 @@
 
 #include "content/areas/roster_models.h"
 #include "content/kit/character_pose.h"
+#include "content/kit/shapes.h"
 #include "game/fight/animation_states_holder.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
@@ -35,8 +36,6 @@ constexpr float stageCameraReach = 30;
 // The picture's pixels for each pixel of the screen's reference frame, so a phone's full
 // resolution still shows it sharp.
 constexpr float picturePerReferencePixel = 1.0f;
-
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
 
 void stance(PoseContext& pose, float lean, float bob, float headDown) {
     pose.setPosition("Pelvis", {0, bob, 0});

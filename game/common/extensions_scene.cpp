@@ -23,7 +23,7 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered =
+const bool extensionsSceneStaticsRegistered =
     ProgramStatics::add([] { Extensions::SpawnAtFixedDistances({}, false); });
 } // namespace
 

@@ -18,7 +18,8 @@ namespace {
 constexpr int quickRetries = 3;
 constexpr double retryWait = 5.0;
 
-const bool staticsRegistered = ProgramStatics::add([] { CheckConnection::noticeClosed = false; });
+const bool checkConnectionStaticsRegistered =
+    ProgramStatics::add([] { CheckConnection::noticeClosed = false; });
 } // namespace
 
 void CheckConnection::onFirstFrame() {

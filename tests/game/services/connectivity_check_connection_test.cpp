@@ -69,7 +69,7 @@ TEST_F(CheckConnectionTest, OnlineAtStartProbesOnceAndNeverShowsTheDialog) {
 }
 
 TEST(CheckConnectionSettingsTest, WithoutAProbeAddressNothingIsAskedAndTheGameCountsAsOnline) {
-    test::EngineHarness harness;
+    test::EngineHarness harness{withProbe("")};
     auto& web = dynamic_cast<ScriptedWebRequests&>(harness.engine().web());
     web.setResult(offline);
     harness.load([](Scene& scene) { content::buildConnectivityDialog(scene); });

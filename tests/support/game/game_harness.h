@@ -66,9 +66,15 @@ public:
     void clearRecords();
 
 private:
+    static Settings withoutProbe() {
+        Settings settings;
+        settings.probeAddress.clear();
+        return settings;
+    }
     void launch(std::unique_ptr<PreferenceStore> store);
     ErrorWatch errors_; // outlives every launch
-    Settings settings_;
+    // Tests probe the connection only when they ask for it.
+    Settings settings_ = withoutProbe();
     std::unique_ptr<EngineHarness> harness_;
     std::vector<double> frameTimes_{EngineHarness::frameTime};
     std::vector<std::string> events_, loads_, loadedCharacters_, states_;
