@@ -1,6 +1,8 @@
 #include "app/runner/options.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
 
 #include "platform/compat/charconv.h"
@@ -42,7 +44,8 @@ bool parseFrameTimes(std::string_view text, std::vector<double>& out) {
 std::string usage() {
     return "usage: brawn [options]\n"
            "  (no options)          play the game in a window\n"
-           "  --headless            run the game without a window, on the virtual clock\n"
+           "  --headless            run the game without a window, on the virtual clock; its\n"
+           "                        network is simulated: online until 'network offline'\n"
            "  --data-dir DIR        where the progress is stored (default: the user's data "
            "directory)\n"
            "  --seed N              seed of the random source (default 1)\n"
@@ -52,7 +55,8 @@ std::string usage() {
            "  --frame-times LIST    uneven frames: seconds per frame, comma-separated, played in\n"
            "                        turn and over again (e.g. 0.008,0.033,0.016); each above 0\n"
            "                        and at most 1; not with --fps\n"
-           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui lines\n"
+           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui/network\n"
+           "                        lines\n"
            "  --autoplay            a bot plays the whole loop\n"
            "  --trace FILE|-        write what a player could observe as JSON lines\n"
            "  --screenshot FILE     render, save a PNG after --after seconds, and quit\n"
@@ -62,6 +66,7 @@ std::string usage() {
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
     Options o;
+    bool after = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) -> bool {
@@ -96,7 +101,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             }
         } else if (arg == "--seed") {
             if (!value(v) || !parseNumber(v, o.seed)) {
-                return OptionsError{"--seed needs a whole number of 0 or more"};
+                return OptionsError{"--seed needs a whole number from 0 to " +
+                                    std::to_string(std::numeric_limits<std::uint64_t>::max())};
             }
         } else if (arg == "--fps") {
             int fps = 0;
@@ -118,6 +124,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                 o.seconds = s;
             } else {
                 o.screenshotAfter = s;
+                after = true;
             }
         } else {
             return OptionsError{"unknown option '" + arg + "'"};
@@ -125,6 +132,13 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     }
     if (o.fps && !o.frameTimes.empty()) {
         return OptionsError{"--fps and --frame-times cannot be used together"};
+    }
+    // Each alone would be ignored: a game that never ends instead of a picture.
+    if (after && !o.screenshot) {
+        return OptionsError{"--after goes with --screenshot"};
+    }
+    if (o.screenshot && o.headless) {
+        return OptionsError{"--screenshot needs the window: not with --headless"};
     }
     return o;
 }
