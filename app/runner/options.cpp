@@ -5,29 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/compat/charconv.h"
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
 namespace {
 
 constexpr int defaultFps = 60;
-constexpr int maxFps = 1000;
 // A frame longer than a second is no frame rate but a stall.
 constexpr double longestFrameTime = 1.0;
-
-template <class T> bool parseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 bool parseFrameTimes(std::string_view text, std::vector<double>& out) {
     out.clear();
     for (;;) {
         const std::size_t comma = text.find(',');
         double seconds = 0;
-        if (!parseNumber(text.substr(0, comma), seconds) || !std::isfinite(seconds) ||
+        if (!readNumber(text.substr(0, comma), seconds) || !std::isfinite(seconds) ||
             seconds <= 0 || seconds > longestFrameTime) {
             return false;
         }
@@ -100,13 +93,13 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                 o.screenshot = v;
             }
         } else if (arg == "--seed") {
-            if (!value(v) || !parseNumber(v, o.seed)) {
+            if (!value(v) || !readNumber(v, o.seed)) {
                 return OptionsError{"--seed needs a whole number from 0 to " +
                                     std::to_string(std::numeric_limits<std::uint64_t>::max())};
             }
         } else if (arg == "--fps") {
             int fps = 0;
-            if (!value(v) || !parseNumber(v, fps) || fps < 1 || fps > maxFps) {
+            if (!value(v) || !readNumber(v, fps) || fps < 1 || fps > maxFps) {
                 return OptionsError{"--fps needs a whole number of frames from 1 to 1000"};
             }
             o.fps = fps;
@@ -117,7 +110,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             }
         } else if (arg == "--seconds" || arg == "--after") {
             double s = 0;
-            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0) {
+            if (!value(v) || !readNumber(v, s) || !std::isfinite(s) || s < 0) {
                 return OptionsError{arg + " needs a number of seconds of 0 or more"};
             }
             if (arg == "--seconds") {

@@ -10,22 +10,18 @@
 #include <string_view>
 
 #include "app/runner/finger_drawing.h"
-#include "platform/compat/charconv.h"
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
 namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+    return readNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool parseCount(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out > 0;
+    return readNumber(text, out) && out > 0;
 }
 
 bool parseNoise(const std::string& text, float& out) {
