@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <sched.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -86,51 +90,73 @@ void fillProgress(SqlitePreferenceStore& store) {
 
 // Writes a large file beside the store for as long as it lives, as a download or a copy
 // would: the page cache fills with dirty pages and the kernel makes writers wait for the disk.
+// A process of its own, free to run on any core, as another program would be.
 class DiskLoad {
 public:
     explicit DiskLoad(const std::filesystem::path& file) : file_(file) {
-        thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+        pid_ = fork();
+        if (pid_ == 0) {
+            cpu_set_t all;
+            CPU_ZERO(&all);
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+                CPU_SET(cpu, &all);
+            }
+            sched_setaffinity(0, sizeof all, &all);
+            writeForever();
+        }
         // Long enough for the dirty pages to reach the kernel's limit.
         std::this_thread::sleep_for(std::chrono::seconds(2));
     }
     ~DiskLoad() {
-        thread_.request_stop();
-        thread_.join();
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
         std::filesystem::remove(file_);
     }
     DiskLoad(const DiskLoad&) = delete;
     DiskLoad& operator=(const DiskLoad&) = delete;
 
 private:
-    void run(std::stop_token stop) {
+    [[noreturn]] void writeForever() {
         const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const std::vector<char> chunk(1 << 20, 'x');
         constexpr off_t wrapAt = off_t{4} << 30;
         off_t written = 0;
-        while (fd >= 0 && !stop.stop_requested()) {
-            if (::write(fd, chunk.data(), chunk.size()) < 0) {
-                break;
-            }
+        while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0) {
             written += static_cast<off_t>(chunk.size());
             if (written >= wrapAt) {
                 written = 0;
                 ::lseek(fd, 0, SEEK_SET);
             }
         }
-        if (fd >= 0) {
-            ::close(fd);
-        }
+        _exit(0);
     }
 
     std::filesystem::path file_;
-    std::jthread thread_;
+    pid_t pid_ = -1;
 };
 
-// Times each of 20,000 sets on its own: the frame budget cares about the worst ones, not the
-// mean. Most sets go to the coin total, as in training. Arguments: whether a large file is
-// written meanwhile, and whether sets are kept in the journal (else each waits for its commit).
+// Context switches of the calling thread so far: waits (it blocked, on the disk or a lock) and
+// preemptions (another thread or program took the core).
+struct Switches {
+    long waits = 0;
+    long preemptions = 0;
+    static Switches now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_nvcsw, usage.ru_nivcsw};
+    }
+};
+
+// Times each of 8,000 sets on its own: the frame budget cares about the worst ones, not the
+// mean. They come four at a time with 2 ms between, a busier game than any real one, and most
+// go to the coin total, as in training. Arguments: whether a large file is written meanwhile,
+// and whether sets are kept in the journal (else each waits for its commit, as before the
+// journal). A set during which the thread was preempted measures the machine, not the store:
+// max_us_unpreempted leaves those out, and waits counts the sets during which it blocked.
 void BM_StoreWrite(benchmark::State& state) {
-    constexpr int writes = 20000;
+    constexpr int writes = 8000;
     BenchDir dir;
     SqlitePreferenceStore::Options options;
     options.journal = state.range(1) != 0;
@@ -143,22 +169,40 @@ void BM_StoreWrite(benchmark::State& state) {
     const auto keys = gameKeys();
     std::vector<double> micros;
     micros.reserve(writes);
+    double unpreempted = 0;
+    long waits = 0;
+    long preempted = 0;
     for (auto _ : state) {
         micros.clear();
         for (int i = 0; i < writes; ++i) {
+            if (i % 4 == 0) {
+                store.poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
             const std::string& key =
                 i % 4 == 0 ? keys[static_cast<std::size_t>(i / 4) % keys.size()] : keys[0];
+            const Switches before = Switches::now();
             const auto start = std::chrono::steady_clock::now();
             store.setInt(key, i);
             const auto end = std::chrono::steady_clock::now();
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            const Switches after = Switches::now();
+            const double us = std::chrono::duration<double, std::micro>(end - start).count();
+            micros.push_back(us);
+            waits += after.waits > before.waits ? 1 : 0;
+            if (after.preemptions > before.preemptions) {
+                ++preempted;
+            } else {
+                unpreempted = std::max(unpreempted, us);
+            }
         }
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["max_us"] = micros.back();
-    state.counters["writes"] = static_cast<double>(micros.size());
+    state.counters["max_us_unpreempted"] = unpreempted;
+    state.counters["waits"] = static_cast<double>(waits);
+    state.counters["preempted"] = static_cast<double>(preempted);
 }
 BENCHMARK(BM_StoreWrite)
     ->ArgNames({"disk_load", "journal"})

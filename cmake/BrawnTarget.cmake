@@ -12,13 +12,29 @@ function(brawn_target_options target)
     endif()
 endfunction()
 
-# A static library made of every source below the given folders.
+# Sources of one build's back-ends that the other build leaves out: SQLite, curl and threads
+# have no place in a web page, and the browser's storage, fetch and canvas none on a desktop.
+set(BRAWN_NATIVE_ONLY
+    "/platform/prefs/(sqlite_|wal_checkpointer|store_)"
+    "/platform/services/(curl_|json_post|queued_analytics|analytics_queue)"
+    "/app/runner/(profile_store|headless_runner)\\.cpp$")
+set(BRAWN_WEB_ONLY "/browser_[^/]*\\.cpp$" "/frontend/web/" "/app/web/")
+
+# A static library made of every source below the given folders that this build compiles.
 function(brawn_library target)
     cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
     set(sources)
     foreach(dir ${ARG_DIRS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    if(EMSCRIPTEN)
+        set(other_build ${BRAWN_NATIVE_ONLY})
+    else()
+        set(other_build ${BRAWN_WEB_ONLY})
+    endif()
+    foreach(pattern ${other_build})
+        list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
     if(NOT sources)
         # Nothing built here yet: the target still carries the include path and links.

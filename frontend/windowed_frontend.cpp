@@ -1,9 +1,9 @@
 #include "frontend/windowed_frontend.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "frontend/capture/screenshot.h"
+#include "frontend/gl/gl.h"
 #include "frontend/input/input_queue.h"
 #include "frontend/input/sdl_input.h"
 #include "frontend/render/frame_painter.h"

@@ -3,6 +3,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/tattoo/tatto_setup.h"
+#include "game/tattoo/tattoo_level_main.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
@@ -20,6 +21,8 @@ constexpr double tapSpacing = 0.08;
 constexpr double burstRest = 1.6;
 // A person reads a result screen before pressing on.
 constexpr double readingTime = 1.0;
+// Refused tattoo drawings the bot traces again before it gives up on the shop.
+constexpr int tattooTriesBeforeLeaving = 3;
 } // namespace
 
 Autoplay::Autoplay(Engine& engine) : engine_(engine), lastProgress_(now()) {}
@@ -140,6 +143,11 @@ void Autoplay::playTraining() {
 }
 
 bool Autoplay::playTattoo() {
+    // While an applied tattoo goes on the body the bot watches, as a person would.
+    const TattooLevelMain* shop = engine_.scene().findFirst<TattooLevelMain>();
+    if (shop && shop->isTattooDrawn) {
+        return true;
+    }
     TattoSetup* setup = engine_.scene().findFirst<TattoSetup>();
     if (!setup || !setup->recognizer || !setup->recognizer->isActiveAndEnabled()) {
         drawing_.reset();
@@ -149,10 +157,21 @@ bool Autoplay::playTattoo() {
     if (drawing_ && surface_.get() == &surface) {
         if (!drawing_->step(surface)) {
             drawing_.reset();
-            // The game applies an accepted tattoo by itself; a refused one is cleared and
-            // traced again.
-            nextAction_ = now() + 2.5;
+            // Done tracing: ask for the verdict, and read it a moment later.
+            clickIfShown("TattooDone");
+            nextAction_ = now() + readingTime;
         }
+        return true;
+    }
+    // An accepted drawing is applied; a refused one is wiped and traced again, and after a few
+    // tries the bot leaves the shop, as a person would.
+    if (clickIfShown("ApplyTattoo")) {
+        tattooTries_ = 0;
+        return true;
+    }
+    if (clickIfShown("ClearDrawing") && ++tattooTries_ >= tattooTriesBeforeLeaving) {
+        tattooTries_ = 0;
+        clickIfShown("BackToTraining");
         return true;
     }
     // The set-up moves its index past the tattoo it shows.
@@ -160,10 +179,6 @@ bool Autoplay::playTattoo() {
     const auto& patterns = surface.recognizer().patterns();
     if (shown < 0 || shown >= static_cast<int>(patterns.size())) {
         return false;
-    }
-    // As a person would, wipe a refused drawing before tracing again.
-    if (!surface.strokes().empty()) {
-        clickIfShown("ClearDrawing");
     }
     surface_ = surface;
     drawing_.emplace(engine_, patterns[static_cast<std::size_t>(shown)], true);

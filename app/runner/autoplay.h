@@ -62,6 +62,8 @@ private:
     int burstTaps_ = 0;
     int visits_ = 0;
     int lossesInARow_ = 0;
+    // Refused drawings of the tattoo on show.
+    int tattooTries_ = 0;
     int load_ = 0;
     // The result of the fight on show has been counted.
     bool resultSeen_ = false;

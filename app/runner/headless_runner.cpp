@@ -66,26 +66,24 @@ int runHeadless(const Options& options) {
         if (options.autoplay) {
             bot.emplace(engine);
         }
-        while (goOn()) {
+        bool stuck = false;
+        while (!stuck && goOn()) {
             if (bot) {
                 bot->step();
-                if (bot->stuck()) {
+                stuck = bot->stuck();
+                if (stuck) {
                     std::cerr << "brawn: " << stuckMessage(*bot, now()) << '\n';
-                    return 1;
+                    break;
                 }
             }
             engine.frame(player.frameTimes().next());
         }
         // Before the trace is closed: the last values report there as they reach the disk.
         const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
-        if (trace) {
-            trace->flush();
-            if (trace->error()) {
-                std::cerr << "brawn: " << *trace->error() << '\n';
-                return 1;
-            }
+        if (trace && !trace->finish(std::cerr)) {
+            return 1;
         }
-        if (engine.errorCount() != 0) {
+        if (stuck || engine.errorCount() != 0) {
             return 1;
         }
         return saved ? 0 : unsavedExitStatus;

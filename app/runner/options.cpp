@@ -1,8 +1,9 @@
 #include "app/runner/options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::app {
 
@@ -15,7 +16,7 @@ constexpr double longestFrameTime = 1.0;
 
 template <class T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 
@@ -51,7 +52,7 @@ std::string usage() {
            "  --frame-times LIST    uneven frames: seconds per frame, comma-separated, played in\n"
            "                        turn and over again (e.g. 0.008,0.033,0.016); each above 0\n"
            "                        and at most 1; not with --fps\n"
-           "  --script FILE         a script of wait/tap/click/key/draw/reload lines\n"
+           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui lines\n"
            "  --autoplay            a bot plays the whole loop\n"
            "  --trace FILE|-        write what a player could observe as JSON lines\n"
            "  --screenshot FILE     render, save a PNG after --after seconds, and quit\n"

@@ -1,12 +1,13 @@
 #include "app/runner/script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::app {
 
@@ -14,13 +15,13 @@ namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
 }
 
 bool parseCount(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && out > 0;
 }
 
@@ -84,10 +85,10 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             }
             c.name = w[1];
             c.noise = w.size() == 3;
-        } else if (verb == "reload") {
-            c.kind = ScriptCommand::Kind::Reload;
+        } else if (verb == "reload" || verb == "dump-ui") {
+            c.kind = verb == "reload" ? ScriptCommand::Kind::Reload : ScriptCommand::Kind::DumpUi;
             if (w.size() != 1) {
-                return fault(lineNo, "'reload' takes nothing");
+                return fault(lineNo, "'" + verb + "' takes nothing");
             }
         } else {
             return fault(lineNo, "unknown command '" + verb + "'");

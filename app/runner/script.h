@@ -11,7 +11,7 @@ namespace brawn::app {
 
 // One line of a runner script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Click, Key, Draw, Reload };
+    enum class Kind { Wait, Tap, Click, Key, Draw, Reload, DumpUi };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0; // wait: how long; tap: the spacing of repeated taps

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/runner/finger_drawing.h"
+#include "app/runner/ui_trace.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_measure.h"
+#include "platform/ui/ui_system.h"
 
 namespace brawn::app {
 
@@ -30,53 +33,60 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
     : engine_(engine), commands_(std::move(commands)), frameTimes_(std::move(frameTimes)),
       afterFrame_(std::move(afterFrame)) {}
 
+ScriptPlayer::~ScriptPlayer() = default;
+
 double ScriptPlayer::now() const {
     return engine_.time().realtimeSinceStartup();
 }
 
 void ScriptPlayer::play() {
-    for (const ScriptCommand& c : commands_) {
-        if (stopped_) {
-            return;
-        }
-        run(c);
+    while (playFrame()) {
     }
 }
 
-void ScriptPlayer::step() {
-    if (stopped_) {
-        return;
+bool ScriptPlayer::playFrame() {
+    if (!started_) {
+        started_ = true;
+        steps_ = script();
+    }
+    if (stopped_ || !steps_.next()) {
+        return false;
     }
     const double frameTime = frameTimes_.next();
     engine_.frame(frameTime);
     if (afterFrame_ && !afterFrame_(frameTime)) {
         stopped_ = true;
     }
+    return true;
 }
 
-void ScriptPlayer::runFor(double seconds) {
-    runUntil(now() + seconds);
-}
-
-void ScriptPlayer::runUntil(double end) {
-    // Sums of frame times do not land exactly on the end.
-    constexpr double slack = 1e-9;
-    while (!stopped_ && now() < end - slack) {
-        step();
+FrameSteps ScriptPlayer::script() {
+    for (const ScriptCommand& c : commands_) {
+        for (FrameSteps command = run(c); command.next();) {
+            co_yield nextFrame;
+        }
     }
 }
 
-void ScriptPlayer::tap() {
+FrameSteps ScriptPlayer::runUntil(double end) {
+    // Sums of frame times do not land exactly on the end.
+    constexpr double slack = 1e-9;
+    while (now() < end - slack) {
+        co_yield nextFrame;
+    }
+}
+
+FrameSteps ScriptPlayer::tap() {
     const Screen& screen = engine_.screen();
     Input& input = engine_.input();
     input.setMousePosition({screen.width * 0.5f, screen.height * 0.5f});
     input.setMouseButton(0, true);
-    step();
+    co_yield nextFrame;
     input.setMouseButton(0, false);
-    step();
+    co_yield nextFrame;
 }
 
-void ScriptPlayer::click(const ScriptCommand& c) {
+FrameSteps ScriptPlayer::click(const ScriptCommand& c) {
     // Like a person, the script waits a little for the button to show up and become usable.
     const double giveUp = now() + clickPatience;
     for (;;) {
@@ -84,74 +94,90 @@ void ScriptPlayer::click(const ScriptCommand& c) {
         Button* button = object ? object->getComponent<Button>() : nullptr;
         if (button && button->isInteractable()) {
             button->invokeClick();
-            step();
-            return;
-        }
-        if (stopped_) {
-            return;
+            co_yield nextFrame;
+            co_return;
         }
         if (now() >= giveUp) {
             Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
                          c.name + "'");
-            return;
+            co_return;
         }
-        step();
+        co_yield nextFrame;
     }
 }
 
-void ScriptPlayer::draw(const ScriptCommand& c) {
+FrameSteps ScriptPlayer::draw(const ScriptCommand& c) {
     const std::string where = "script line " + std::to_string(c.line) + ": ";
     Ref<DrawingSurface> surface = openSurface(engine_.scene());
     if (!surface) {
         Log::warning(where + "no drawing surface is open");
-        return;
+        co_return;
     }
     const auto& patterns = surface->recognizer().patterns();
     const auto pattern = std::find_if(patterns.begin(), patterns.end(),
                                       [&](const GesturePattern& p) { return p.name == c.name; });
     if (pattern == patterns.end()) {
         Log::warning(where + "the drawing surface has no pattern named '" + c.name + "'");
-        return;
+        co_return;
     }
     FingerDrawing finger(engine_, *pattern, c.noise);
-    while (!stopped_ && surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
-        step();
+    while (surface && surface->isActiveAndEnabled() && finger.step(*surface)) {
+        co_yield nextFrame;
     }
-    step();
+    co_yield nextFrame;
 }
 
-void ScriptPlayer::run(const ScriptCommand& c) {
+void ScriptPlayer::dumpUi() {
+    if (!measureTried_) {
+        measure_ = screenTextMeasure();
+        measureTried_ = true;
+    }
+    traceUi(engine_.ui(), measure_.get());
+}
+
+FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
+    FrameSteps steps;
     switch (c.kind) {
     case ScriptCommand::Kind::Wait:
-        runFor(c.seconds);
+        steps = runUntil(now() + c.seconds);
         break;
     case ScriptCommand::Kind::Tap: {
         // Each tap is due at its own moment from the first, so uneven frames never add up to
         // a slower rhythm.
         const double first = now();
-        for (int i = 0; i < c.count && !stopped_; ++i) {
-            runUntil(first + c.seconds * i);
-            tap();
+        for (int i = 0; i < c.count; ++i) {
+            for (FrameSteps gap = runUntil(first + c.seconds * i); gap.next();) {
+                co_yield nextFrame;
+            }
+            for (FrameSteps one = tap(); one.next();) {
+                co_yield nextFrame;
+            }
         }
-        runUntil(first + c.seconds * c.count);
+        steps = runUntil(first + c.seconds * c.count);
         break;
     }
     case ScriptCommand::Kind::Click:
-        click(c);
+        steps = click(c);
         break;
     case ScriptCommand::Kind::Key:
         engine_.input().setKey(c.name, true);
-        step();
+        co_yield nextFrame;
         engine_.input().setKey(c.name, false);
-        step();
+        co_yield nextFrame;
         break;
     case ScriptCommand::Kind::Draw:
-        draw(c);
+        steps = draw(c);
         break;
     case ScriptCommand::Kind::Reload:
         engine_.scene().requestReload();
-        step();
+        co_yield nextFrame;
         break;
+    case ScriptCommand::Kind::DumpUi:
+        dumpUi();
+        break;
+    }
+    while (steps.next()) {
+        co_yield nextFrame;
     }
 }
 

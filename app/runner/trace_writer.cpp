@@ -1,12 +1,13 @@
 #include "app/runner/trace_writer.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/trace_line.h"
 #include "platform/core/trace.h"
 #include "platform/time/time.h"
 
@@ -29,14 +30,7 @@ TraceWriter::TraceWriter(const std::string& target, const Time& time)
         out_ = file_.get();
     }
     Trace::setSink([this, &time](std::string_view type, nlohmann::json fields) {
-        nlohmann::ordered_json line;
-        line["type"] = type;
-        line["frame"] = time.frameCount();
-        line["t"] = std::round(time.time() * 1000.0) / 1000.0;
-        for (auto& [key, value] : fields.items()) {
-            line[key] = value;
-        }
-        write(line.dump() + '\n');
+        write(traceLine(type, fields, time) + '\n');
     });
 }
 
@@ -63,6 +57,14 @@ void TraceWriter::flush() {
     if (std::fflush(out_) != 0) {
         fail(errno);
     }
+}
+
+bool TraceWriter::finish(std::ostream& err) {
+    flush();
+    if (error_) {
+        err << "brawn: " << *error_ << '\n';
+    }
+    return !error_;
 }
 
 void TraceWriter::fail(int code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
     void flush();
     // Why the trace could not be written, once it could not.
     const std::optional<std::string>& error() const { return error_; }
+    // At the end of a run: flushes, and false (with the reason as one line on `err`) when the
+    // trace could not be written at some point.
+    bool finish(std::ostream& err);
 
 private:
     struct FileClose {

@@ -99,7 +99,7 @@ bool soak(const SoakOptions& options, const std::filesystem::path& dir) {
     });
 
     EngineServices services = EngineServices::recording();
-    services.prefs = openProfileStore(dir);
+    services.prefs = openProfileStore(dir, true);
     Engine engine(std::move(services), options.seed);
     running = &engine;
     engine.setSceneBuilder(content::buildScene);
@@ -116,12 +116,16 @@ bool soak(const SoakOptions& options, const std::filesystem::path& dir) {
     std::cout << "soak: " << options.hours << " virtual hours at " << options.fps << " fps, seed "
               << options.seed << ", data in " << dir.string() << '\n';
     SoakReport::printHeader(std::cout);
+    // A stuck game is an error of the soak, which plays on: it may come loose, and the rest of
+    // the day is still worth measuring.
+    bool stalled = false;
     while (engine.time().realtimeSinceStartup() < end) {
         bot.step();
-        if (bot.stuck()) {
-            report.noteStuck(stuckMessage(bot, engine.time().realtimeSinceStartup()));
-            break;
+        if (bot.stuck() && !stalled) {
+            ++errors;
+            report.noteStall(engine.time().realtimeSinceStartup(), std::cout);
         }
+        stalled = bot.stuck();
         engine.frame(frameTime);
         const double now = engine.time().realtimeSinceStartup();
         if (now + 1e-6 >= nextReport || now >= end) {

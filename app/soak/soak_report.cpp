@@ -24,6 +24,13 @@ void SoakReport::noteError(double virtualSeconds, const std::string& text, std::
     }
 }
 
+void SoakReport::noteStall(double virtualSeconds, std::ostream& out) {
+    ++stalls_;
+    out << format("  stuck at %.0f s: the bot got nothing done (no load, fight or purchase) for "
+                  "%.0f s\n",
+                  virtualSeconds, Autoplay::stallSeconds);
+}
+
 void SoakReport::printHeader(std::ostream& out) {
     out << "  hour   real s   RSS MiB  level  loads  won  lost  bought  tattoos  errors\n";
 }
@@ -37,7 +44,7 @@ void SoakReport::printInterval(const Interval& i, std::ostream& out) {
 bool SoakReport::printSummary(std::ostream& out) const {
     bool sound = true;
     if (intervals_.empty()) {
-        out << "soak: nothing was played\n";
+        out << "soak: FAILED, not one interval was played\n";
         return false;
     }
     const Interval& first = intervals_.front();
@@ -81,8 +88,10 @@ bool SoakReport::printSummary(std::ostream& out) const {
         out << format("FAULT: %d intervals without a load or a fight\n", idle);
         sound = false;
     }
-    if (!stuck_.empty()) {
-        out << "FAULT: " << stuck_ << '\n';
+    if (stalls_ > 0) {
+        out << format("FAULT: the bot was stuck %d times (%.0f s without a load, fight or "
+                      "purchase)\n",
+                      stalls_, Autoplay::stallSeconds);
         sound = false;
     }
     int errorCount = 0;

@@ -31,7 +31,8 @@ public:
     void addInterval(Interval interval) { intervals_.push_back(interval); }
     // An error line; the first of each distinct text is shown at once.
     void noteError(double virtualSeconds, const std::string& text, std::ostream& out);
-    void noteStuck(const std::string& why) { stuck_ = why; }
+    // The bot went without progress for too long; each stretch is shown and counted.
+    void noteStall(double virtualSeconds, std::ostream& out);
 
     static void printHeader(std::ostream& out);
     static void printInterval(const Interval& interval, std::ostream& out);
@@ -42,7 +43,7 @@ public:
 private:
     std::vector<Interval> intervals_;
     std::map<std::string, int> errors_;
-    std::string stuck_;
+    int stalls_ = 0;
 };
 
 } // namespace brawn::app

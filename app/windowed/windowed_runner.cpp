@@ -61,19 +61,14 @@ int runWindowed(const Options& options) {
             if (loop.botStuck()) {
                 std::cerr << "brawn: " << stuckMessage(*bot, engine.time().realtimeSinceStartup())
                           << '\n';
-                return 1;
             }
         }
         // Before the trace is closed: the last values report there as they reach the disk.
         const bool saved = saveBeforeExit(engine.prefs(), std::cerr);
-        if (trace) {
-            trace->flush();
-            if (trace->error()) {
-                std::cerr << "brawn: " << *trace->error() << '\n';
-                return 1;
-            }
+        if (trace && !trace->finish(std::cerr)) {
+            return 1;
         }
-        if (loop.captureFailed()) {
+        if (loop.captureFailed() || loop.botStuck()) {
             return 1;
         }
         if (engine.errorCount() != 0) {

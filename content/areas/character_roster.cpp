@@ -10,8 +10,10 @@
 #include "content/kit/materials.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/refusal_feedback.h"
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
+#include "content/screens/unlock_question.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
@@ -31,7 +33,7 @@ namespace {
 // Where the panel stands: a column on the right edge, clear of the middle of the screen.
 constexpr float buttonSize = 170;
 constexpr float buttonSpacing = 270;
-constexpr float frameSize = 206;
+constexpr float frameSize = 196;
 
 ParticleEffect& unlockBurst(Scene& scene, SceneObject& area, SceneObject& fighter) {
     SceneObject& o = scene.createObject("UnlockBurst", &area);
@@ -62,6 +64,7 @@ Button& characterButton(Scene& scene, SceneObject& panel, int index, const Chara
         {0.5f, 0.5f}, {0, buttonSpacing * (1.0f - static_cast<float>(index))}, Vec2(buttonSize));
     Button& button = makeRoundButton(scene, name, panel, rect, "", ink,
                                      [chooser, index] { chooser->SetUnlockChar(index); });
+    answerRefusedTaps(button);
     SceneObject& o = button.object();
     makePicture(scene, name + "Trunks", o, UiRect::at({0.5f, 0.5f}, {0, -48}, {120, 44}),
                 roundedSprite({120, 44}), look.trunks);
@@ -72,8 +75,9 @@ Button& characterButton(Scene& scene, SceneObject& panel, int index, const Chara
                     roundedSprite({92, 34}), look.hair);
     }
     Text& priceLabel = makeText(scene, name + "Price", o,
-                                UiRect::at({0.5f, 0.5f}, {22, -buttonSize * 0.5f - 34}, {150, 60}),
-                                std::to_string(price), 48, gold);
+                                UiRect::at({0.5f, 0.5f}, {22, -buttonSize * 0.5f - 44}, {150, 60}),
+                                std::to_string(price), 44, gold);
+    outline(priceLabel);
     makePicture(scene, name + "Coin", priceLabel.object(),
                 UiRect::at({0.5f, 0.5f}, {-100, 0}, {50, 50}), coinSprite());
     // The boy is never sold: his price stays hidden from the start.
@@ -82,33 +86,6 @@ Button& characterButton(Scene& scene, SceneObject& panel, int index, const Chara
     out.priceLabels.emplace_back(priceLabel);
     out.prices.push_back(price);
     return button;
-}
-
-struct Confirmation {
-    SceneObject& canvas;
-    Button& yes;
-};
-
-// Asks before a character is bought; either answer closes it.
-Confirmation buildConfirmation(Scene& scene, SceneObject& area) {
-    SceneObject& canvas = makeCanvas(scene, "CharacterYesNo", 8, false);
-    canvas.setParent(&area);
-    // Takes every touch while it is open.
-    makeImage(scene, "CharacterYesNoShade", canvas, UiRect::fill(), Color{0, 0, 0, 0.55f});
-    SceneObject& dialog = makeRoundPanel(scene, "CharacterYesNoPanel", canvas,
-                                         UiRect::at({0.5f, 0.5f}, {0, 0}, {820, 520}),
-                                         Color{ink.r, ink.g, ink.b, 0.95f})
-                              .object();
-    makeText(scene, "CharacterYesNoTitle", dialog, UiRect::at({0.5f, 1}, {0, -120}, {760, 160}),
-             "UNLOCK THIS FIGHTER?", 66, gold);
-    Ref<SceneObject> screen(canvas);
-    auto close = [screen] { screen->setActive(false); };
-    Button& yes =
-        makeRoundButton(scene, "CharacterYes", dialog,
-                        UiRect::at({0.5f, 0}, {-185, 120}, {320, 150}), "YES", green, close);
-    makeRoundButton(scene, "CharacterNo", dialog, UiRect::at({0.5f, 0}, {185, 120}, {320, 150}),
-                    "NO", red, close);
-    return {canvas, yes};
 }
 
 } // namespace
@@ -141,9 +118,13 @@ CharacterPanel buildCharacterRoster(Scene& scene, SceneObject& area, SceneObject
             characterButton(scene, panel, i, character.look, choose, out, character.price)
                 .transform());
     }
-    const Confirmation confirmation = buildConfirmation(scene, area);
-    chooser.yesNoCanvas = confirmation.canvas;
-    chooser.yesBtn = confirmation.yes;
+    std::vector<std::string> names;
+    for (const RosterCharacter& character : rosterCharacters()) {
+        names.emplace_back(character.name);
+    }
+    const UnlockQuestion question = buildUnlockQuestion(scene, area, choose, std::move(names));
+    chooser.yesNoCanvas = question.canvas;
+    chooser.yesBtn = question.yes;
     return out;
 }
 

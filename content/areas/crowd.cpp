@@ -32,8 +32,6 @@ namespace brawn::content {
 
 namespace {
 
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
-
 // Rows behind the ring, in the level's space; the crowd faces the ring and the camera.
 constexpr float firstRowZ = 3.3f;
 constexpr float rowDepth = 0.9f;

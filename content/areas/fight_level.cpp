@@ -10,6 +10,8 @@
 #include "content/kit/character_model.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/stamina_bar.h"
 #include "game/fight/bot_level.h"
 #include "game/fight/player_animation.h"
 #include "game/fight/player_level_txt.h"
@@ -49,7 +51,6 @@ constexpr float barCyclesPerSecond = 252;
 
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The fighters stand where the win and loss bursts go off.
 constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};
@@ -121,31 +122,13 @@ void buildPowerBar(Scene& scene, UiManager& ui) {
         return;
     }
     SceneObject& canvas = makeCanvas(scene, "PowerBarCanvas", 1);
-    Image& bg = makeImage(scene, "PowerBarBg", canvas, UiRect::at({0, 0.5f}, {90, -60}, {84, 720}),
+    // Down the left edge, under the over-power indicator and clear of the stamina bar.
+    Image& bg = makeImage(scene, "PowerBarBg", canvas, UiRect::at({0, 0.5f}, {90, -140}, {84, 640}),
                           Color{1, 1, 1, 0});
     bg.setRaycastTarget(false);
     ui.powerBarBg = bg;
     ui.powerBar = makeBarImage(scene, "PowerBar", bg.object(), inset(10), powerLow,
                                Image::FillMethod::Vertical, 0);
-}
-
-struct FighterBars {
-    SceneObject& root;
-    Image& stamina;
-    Image& followStamina;
-};
-
-FighterBars buildBars(Scene& scene, SceneObject& hud) {
-    Image& bg = makeImage(scene, "BarBg", hud, UiRect::at({0.5f, 0}, {0, 430}, {640, 56}),
-                          Color{0.08f, 0.07f, 0.12f, 0.85f});
-    bg.setRaycastTarget(false);
-    Image& follow = makeBarImage(scene, "FollowStaminaBar", bg.object(), inset(6),
-                                 Color{1, 0.95f, 0.65f, 1}, Image::FillMethod::Horizontal, 1);
-    Image& stamina = makeBarImage(scene, "StaminaBar", bg.object(), inset(6),
-                                  Color{0.3f, 0.88f, 0.35f, 1}, Image::FillMethod::Horizontal, 1);
-    makeText(scene, "StaminaLabel", bg.object(), UiRect::at({0.5f, 1}, {0, 30}, {400, 50}),
-             "STAMINA", 36);
-    return {bg.object(), stamina, follow};
 }
 
 // A burst of dust over the winner of a fight.
@@ -201,10 +184,11 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
         buildOpponentFighter(scene, level, opponent.spot, opponent.yaw, opponent.look);
     SceneObject& opponentHud = scene.createObject("OpponentHud", &opponentAnim.object());
     opponentHud.addComponent<Canvas>().sortingOrder = 1;
-    makeText(scene, "OpponentLevel", opponentHud, UiRect::at({0.5f, 1}, {0, -360}, {400, 90}), "",
-             72, gold)
-        .object()
-        .addComponent<BotLevel>();
+    // Below the caption, over the opponent's side of the ring.
+    Text& opponentLevel = makeText(scene, "OpponentLevel", opponentHud,
+                                   UiRect::at({0.5f, 1}, {160, -440}, {300, 90}), "", 72, gold);
+    outline(opponentLevel);
+    opponentLevel.object().addComponent<BotLevel>();
 
     SceneObject& root = scene.createObject("Fighter", &level);
     root.transform().setLocalPosition(fighterSpot);
@@ -212,10 +196,12 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
     const std::vector<RosterModel> models = buildRosterModels(scene, root, style);
     SceneObject& hud = scene.createObject("FightHud", &level);
     hud.addComponent<Canvas>().sortingOrder = 1;
-    const FighterBars bars = buildBars(scene, hud);
-    makeText(scene, "PlayerLevel", hud, UiRect::at({0.5f, 0}, {-250, 520}, {200, 70}), "", 56, gold)
-        .object()
-        .addComponent<PlayerLevelTxt>();
+    const StaminaBar bars =
+        buildStaminaBar(scene, "BarBg", hud, UiRect::at({0.5f, 0}, {0, 430}, {760, 56}));
+    Text& playerLevel = makeText(scene, "PlayerLevel", hud,
+                                 UiRect::at({0.5f, 0}, {-250, 520}, {200, 70}), "", 56, gold);
+    outline(playerLevel);
+    playerLevel.object().addComponent<PlayerLevelTxt>();
 
     PlayerScript& fighter = root.addComponent<PlayerScript>();
     fighter.pointIncAmount = pointPerTap;

@@ -15,8 +15,6 @@ namespace brawn::content {
 
 namespace {
 
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
-
 // Where an arm points when its shoulder turns by `forward` (negative swings it up in front)
 // and `spread` (out to its side), from hanging.
 Vec3 armAlong(float forward, float spread, float side) {

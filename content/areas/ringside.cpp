@@ -14,6 +14,8 @@
 #include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_art.h"
+#include "content/screens/screen_parts.h"
 #include "game/fight/emoji_selector.h"
 #include "game/fight/followers.h"
 #include "game/fight/girl.h"
@@ -39,8 +41,6 @@ namespace brawn::content {
 
 namespace {
 
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
-
 // The girl stands at the ringside, left of the fighters, and turns to watch them.
 constexpr Vec3 girlSpot{-2.9f, -ringRaise, 0};
 constexpr Vec3 chestAt{0, 1.42f, 0.08f};
@@ -51,7 +51,6 @@ constexpr float girlScale = 1.2f;
 constexpr Color girlSkin{0.98f, 0.82f, 0.72f, 1};
 constexpr Color girlDress{0.9f, 0.2f, 0.45f, 1};
 constexpr Color girlHair{0.95f, 0.78f, 0.3f, 1};
-constexpr Color gold{1.0f, 0.82f, 0.2f, 1};
 
 // The chest's small bounce while play runs.
 std::shared_ptr<const AnimatorController> chestController() {
@@ -178,7 +177,8 @@ void buildGirl(Scene& scene, SceneObject& level, PlayerScript& fighter) {
 
 // Clip "n" pops the counter in, harder for a higher n.
 std::shared_ptr<const AnimationClip> followerClip(int n) {
-    const float overshoot = 0.1f + 0.04f * static_cast<float>(n);
+    // Even the hardest pop keeps the counter clear of its neighbours.
+    const float overshoot = 0.05f + 0.015f * static_cast<float>(n);
     return std::make_shared<AnimationClip>(
         std::to_string(n), 0.6f, false, [overshoot](SceneObject& o, float t) {
             const float s = 1.0f + overshoot * std::sin(std::numbers::pi_v<float> * t);
@@ -186,21 +186,23 @@ std::shared_ptr<const AnimationClip> followerClip(int n) {
         });
 }
 
-// A counter at the top left of the screen, shown only while this level is open.
+// A counter at the left of the screen under the settings and the caption, shown only while
+// this level is open.
 void buildFollowers(Scene& scene, SceneObject& level) {
     SceneObject& canvas = scene.createObject("FollowersCanvas", &level);
     canvas.addComponent<Canvas>().sortingOrder = 1;
     SceneObject& panel =
-        makePanel(scene, "FollowersPanel", canvas, UiRect::at({0, 1}, {220, -90}, {360, 110}));
-    makeImage(scene, "FollowersBadge", panel, UiRect::fill(), Color{0.08f, 0.07f, 0.12f, 0.8f})
-        .setRaycastTarget(false);
-    makeImage(scene, "FollowersHeart", panel, UiRect::at({0, 0.5f}, {55, 0}, {70, 70}),
-              Color{0.95f, 0.25f, 0.45f, 1})
-        .setRaycastTarget(false);
-    makeText(scene, "FollowersCaption", panel, UiRect::at({0.5f, 1}, {35, -22}, {260, 36}),
-             "FOLLOWERS", 28);
+        makePanel(scene, "FollowersPanel", canvas, UiRect::at({0, 1}, {190, -430}, {300, 100}));
+    Image& badge = makeImage(scene, "FollowersBadge", panel, UiRect::fill(),
+                             Color{0.08f, 0.07f, 0.12f, 0.85f});
+    makeRounded(badge, {300, 100});
+    badge.setRaycastTarget(false);
+    makePicture(scene, "FollowersHeart", panel, UiRect::at({0, 0.5f}, {50, 0}, {60, 60}),
+                discSprite(), Color{0.95f, 0.25f, 0.45f, 1});
+    makeText(scene, "FollowersCaption", panel, UiRect::at({0.5f, 1}, {30, -25}, {210, 34}),
+             "FOLLOWERS", 26);
     Text& amount = makeText(scene, "FollowersAmount", panel,
-                            UiRect::at({0.5f, 0}, {35, 40}, {260, 64}), "", 56, gold);
+                            UiRect::at({0.5f, 0}, {30, 34}, {210, 56}), "", 48, gold);
     ClipPlayer& clips = panel.addComponent<ClipPlayer>();
     for (int n = 1; n <= 10; ++n) {
         clips.addClip(followerClip(n));

@@ -9,7 +9,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
@@ -21,6 +20,7 @@ namespace {
 // How much of a figure's height its build stretches (legs and torso; the head keeps its
 // size): the camera rises by this much per unit of extra height.
 constexpr float stretchedHeight = 2.1f;
+constexpr int maxMuscles = 100;
 
 CharacterLook boyLook() {
     return CharacterLook{};
@@ -72,8 +72,11 @@ const std::array<RosterCharacter, rosterSize>& rosterCharacters() {
 }
 
 int storedCharacter() {
-    const int n = prefs().getInt(keys::CurrentPlayer, 0);
-    return n >= 0 && n < rosterSize ? n : 0;
+    return storedIndex(keys::CurrentPlayer, 0, rosterSize);
+}
+
+int storedMuscles(int character) {
+    return storedAmount(keys::blendShapeOf(character), 0, 0, maxMuscles);
 }
 
 std::vector<RosterModel> buildRosterModels(Scene& scene, SceneObject& fighter,

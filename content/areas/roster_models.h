@@ -36,6 +36,8 @@ inline constexpr int rosterSize = 3;
 const std::array<RosterCharacter, rosterSize>& rosterCharacters();
 // The current character as stored; the boy when the stored number names no character.
 int storedCharacter();
+// A character's stored muscle size, 0 to 100.
+int storedMuscles(int character);
 
 // How an area shows its fighter.
 struct RosterStyle {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <string>
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/ui/layout_check.h"
 
 namespace brawn::content {
 
@@ -15,6 +18,14 @@ namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int pictureSize = 128;
 constexpr int skinSize = 128;
+// The dotted outline to trace: bright dots on dark rims, sized in the outline's pixels.
+constexpr int dotsTextureSize = 256;
+constexpr float outlineMargin = 24;
+constexpr float outlineDot = 4.5f;
+constexpr float outlineRim = 2.5f;
+constexpr float outlineSpacing = 17;
+constexpr Color outlineColor{1.0f, 0.86f, 0.25f, 1};
+constexpr Color outlineRimColor{0.05f, 0.03f, 0.08f, 0.9f};
 
 GestureStroke arc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees, int steps) {
     GestureStroke line;
@@ -103,16 +114,26 @@ std::vector<GestureStroke> fitted(const TattooDesign& design, Vec2 origin, float
     return out;
 }
 
+// Paints a disc over what is there, its rim smoothed over a pixel.
 void stamp(Texture& texture, Vec2 centre, float radius, Color ink) {
-    const int x0 = std::max(0, static_cast<int>(centre.x - radius));
+    const int x0 = std::max(0, static_cast<int>(centre.x - radius) - 1);
     const int x1 = std::min(texture.width() - 1, static_cast<int>(centre.x + radius) + 1);
-    const int y0 = std::max(0, static_cast<int>(centre.y - radius));
+    const int y0 = std::max(0, static_cast<int>(centre.y - radius) - 1);
     const int y1 = std::min(texture.height() - 1, static_cast<int>(centre.y + radius) + 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            if (glm::distance(Vec2(x + 0.5f, y + 0.5f), centre) <= radius) {
-                texture.setPixel(x, y, ink);
+            const float d = glm::distance(Vec2(x + 0.5f, y + 0.5f), centre);
+            const float a = ink.a * math::clamp01(radius + 0.5f - d);
+            if (a <= 0) {
+                continue;
             }
+            const Color under = texture.pixel(x, y);
+            const float out = a + under.a * (1 - a);
+            const auto mix = [&](float top, float bottom) {
+                return (top * a + bottom * under.a * (1 - a)) / out;
+            };
+            texture.setPixel(x, y,
+                             {mix(ink.r, under.r), mix(ink.g, under.g), mix(ink.b, under.b), out});
         }
     }
 }
@@ -134,6 +155,17 @@ void drawLines(Texture& texture, const std::vector<GestureStroke>& strokes, floa
             carried = along - length;
         }
     }
+}
+
+// The design's ink, darkened as far as it takes to stand out on this skin: a navy star on blue
+// skin turns nearly black, a red heart on pale skin stays red.
+Color inkOn(Color ink, Color skin) {
+    constexpr float wanted = 7.0f;
+    Color c = ink;
+    for (float keep = 1.0f; keep > 0 && contrastRatio(c, skin) < wanted; keep -= 0.05f) {
+        c = {ink.r * keep, ink.g * keep, ink.b * keep, ink.a};
+    }
+    return c;
 }
 
 std::shared_ptr<Texture> blank(const std::string& name, int size, Color background) {
@@ -159,28 +191,42 @@ std::vector<GesturePattern> tattooPatterns() {
 }
 
 std::shared_ptr<Sprite> tattooPicture(const TattooDesign& design) {
-    auto texture = blank("Tattoo" + design.name, pictureSize, Color{});
-    drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 4.0f, design.ink);
-    return std::make_shared<Sprite>("Tattoo" + design.name, texture);
+    static std::map<std::string, std::shared_ptr<Sprite>> made;
+    std::shared_ptr<Sprite>& sprite = made[design.name];
+    if (!sprite) {
+        auto texture = blank("Tattoo" + design.name, pictureSize, Color{});
+        drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 4.0f, design.ink);
+        sprite = std::make_shared<Sprite>("Tattoo" + design.name, texture);
+    }
+    return sprite;
 }
 
 std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design) {
-    auto texture = blank("TattooDots" + design.name, pictureSize, Color{});
-    drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 2.5f, Color::white(), 9.0f);
-    return std::make_shared<Sprite>("TattooDots" + design.name, texture);
+    static std::map<std::string, std::shared_ptr<Sprite>> made;
+    std::shared_ptr<Sprite>& sprite = made[design.name];
+    if (!sprite) {
+        auto texture = blank("TattooDots" + design.name, dotsTextureSize, Color{});
+        const std::vector<GestureStroke> lines =
+            fitted(design, Vec2(outlineMargin), dotsTextureSize - 2 * outlineMargin);
+        // Every dot on a dark rim, so that it shows on light skin as on a dark room.
+        drawLines(*texture, lines, outlineDot + outlineRim, outlineRimColor, outlineSpacing);
+        drawLines(*texture, lines, outlineDot, outlineColor, outlineSpacing);
+        sprite = std::make_shared<Sprite>("TattooDots" + design.name, texture);
+    }
+    return sprite;
 }
 
 std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin) {
     auto texture = blank("Skin" + design.name, skinSize, skin);
     // On the chest: the upper middle of the skin.
     drawLines(*texture, fitted(design, Vec2(skinSize * 0.3f, skinSize * 0.45f), skinSize * 0.4f),
-              2.0f, design.ink);
+              2.5f, inkOn(design.ink, skin));
     return texture;
 }
 
 int tattooShownAt(int storedVisits) {
     const int designs = static_cast<int>(tattooDesigns().size());
-    return storedVisits >= 1 && storedVisits <= designs ? storedVisits - 1 : 0;
+    return storedVisits >= 1 ? (storedVisits - 1) % designs : 0;
 }
 
 } // namespace brawn::content

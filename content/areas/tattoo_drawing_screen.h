@@ -14,11 +14,12 @@ class TattooLevelMain;
 namespace brawn::content {
 
 // The drawing screen of the tattoo shop, "DrawCanvas", closed until the fighter sits in the
-// chair: the next tattoo's dotted outline shown faintly to trace over, its finished picture
-// in a corner, the surface that takes the finger's strokes, the matching percentage, and the
-// panels that accept the drawing (it is applied a moment later, or at once with "APPLY") or
-// ask for more tracing. A "TURN" button turns the fighter to its other side. `pictures` are
-// the catalogue's finished pictures, in catalogue order.
+// chair: the next tattoo's dotted outline to trace over, its finished picture and name at the
+// top with a "TURN" button that turns the fighter to its other side, the surface that takes the
+// finger's strokes and shows them in ink, and the matching percentage. "DONE" asks for the
+// verdict: an accepted drawing offers "APPLY", a refused one "RETRY" (which wipes it). A button
+// at the bottom left goes back to training at any time. `pictures` are the catalogue's finished
+// pictures, in catalogue order.
 SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLevelMain& main,
                                       CameraSystem& cam,
                                       const std::vector<std::shared_ptr<Sprite>>& pictures);

@@ -9,6 +9,7 @@
 #include "content/kit/character_pose.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/stamina_bar.h"
 #include "game/fight/player_script.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
@@ -160,28 +161,15 @@ std::shared_ptr<const AnimatorController> trainingFighterController() {
 
 namespace {
 
-// The stamina bar (with its trailing bar behind it) near the top of the screen.
+// The stamina bar near the top of the screen, under the caption.
 void makeBars(Scene& scene, SceneObject& area, PlayerScript& fighter) {
     SceneObject& canvas = makeCanvas(scene, "TrainingBars", 3);
     canvas.setParent(&area);
-    SceneObject& bg =
-        makePanel(scene, "TrainingBarBg", canvas, UiRect::at({0.5f, 1}, {0, -300}, {720, 56}));
-    Image& back = makeImage(scene, "StaminaBack", bg, UiRect::fill(), Color{0, 0, 0, 0.55f});
-    Image& follow =
-        makeImage(scene, "StaminaFollow", bg, UiRect::fill(), Color{1, 0.95f, 0.6f, 0.9f});
-    Image& stamina =
-        makeImage(scene, "StaminaFill", bg, UiRect::fill(), Color{0.3f, 0.85f, 0.3f, 1});
-    for (Image* image : {&back, &follow, &stamina}) {
-        image->setRaycastTarget(false);
-    }
-    for (Image* bar : {&follow, &stamina}) {
-        bar->setType(Image::Type::Filled);
-        bar->setFillMethod(Image::FillMethod::Horizontal);
-    }
-    makeText(scene, "StaminaLabel", bg, UiRect::fill(), "STAMINA", 36);
-    fighter.BarBg = bg;
-    fighter.staminaBar = stamina;
-    fighter.followStaminaBar = follow;
+    const StaminaBar bar = buildStaminaBar(scene, "TrainingBarBg", canvas,
+                                           UiRect::at({0.5f, 1}, {0, -410}, {760, 56}));
+    fighter.BarBg = bar.root;
+    fighter.staminaBar = bar.stamina;
+    fighter.followStaminaBar = bar.followStamina;
 }
 
 } // namespace

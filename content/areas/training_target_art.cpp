@@ -43,7 +43,7 @@ bool inBox(Vec2 p, Vec2 min, Vec2 max) {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
 
-Color shade(Color c, float f) {
+Color scaled(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
@@ -99,7 +99,7 @@ std::shared_ptr<Sprite> bagPicture(Color leather) {
             return clear;
         }
         // Lit from the top left.
-        return shade(leather, 1.15f - 0.4f * (d.x - d.y + 1) * 0.5f);
+        return scaled(leather, 1.15f - 0.4f * (d.x - d.y + 1) * 0.5f);
     });
 }
 
@@ -110,7 +110,7 @@ std::shared_ptr<Sprite> padTowerPicture(Color pad) {
         }
         if (inBox(p, {0.3f, 0.15f}, {0.58f, 0.85f})) {
             const float row = std::fmod((p.y - 0.15f) / 0.7f * 6, 1.0f);
-            return row < 0.12f ? shade(pad, 0.6f) : pad;
+            return row < 0.12f ? scaled(pad, 0.6f) : pad;
         }
         return clear;
     });

@@ -13,8 +13,8 @@
 #include "content/kit/sections.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/coin_pop_up.h"
 #include "content/screens/screen_art.h"
-#include "game/training/hit_money_canvas.h"
 #include "game/training/punch_objs_with_blendshape.h"
 #include "game/training/punch_objs_wo_blendshape.h"
 #include "game/training/training_objects.h"
@@ -28,7 +28,6 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -43,13 +42,7 @@ constexpr float volumeFront = 0.15f;
 constexpr float volumeBack = 1.1f;
 constexpr Vec3 volumeSize{volumeBack - volumeFront, 1.8f, 1.4f};
 
-constexpr Color gold{1, 0.84f, 0.25f, 1};
-
-// Where the pop-up of a hit rises, in reference pixels from the screen centre: just above the
-// target as the main camera sees it.
-constexpr Vec2 popUpStart{170, 200};
-constexpr float popUpRise = 180;
-constexpr float popUpSeconds = 1.2f;
+constexpr Color bannerGold{1, 0.84f, 0.25f, 1};
 
 ParticleEffect& addBurst(SceneObject& o, Color color, int count, float speed, float size,
                          float lifetime) {
@@ -92,44 +85,6 @@ Prefab breakTemplate(Color color) {
         SceneObject& o = scene.createObject("PieceBurst", parent);
         addBurst(o, color, 24, 3, 0.14f, 0.6f).gravityModifier = 1.2f;
         return o;
-    };
-}
-
-// The coin pop-up of a hit: "+" and the coins, rising and fading over the target.
-Prefab moneyCanvasTemplate() {
-    static const auto rise = [] {
-        auto clip = std::make_shared<AnimationClip>(
-            "Rise", popUpSeconds, false, [](SceneObject& o, float t) {
-                const float eased = 1 - (1 - t) * (1 - t);
-                o.getComponent<RectTransform>()->setAnchoredPosition(popUpStart +
-                                                                     Vec2{0, popUpRise * eased});
-                const float alpha = t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f;
-                for (Graphic* g : o.getComponentsInChildren<Graphic>()) {
-                    Color c = g->color();
-                    c.a = alpha;
-                    g->setColor(c);
-                }
-            });
-        return std::shared_ptr<const AnimationClip>(clip);
-    }();
-    return [](Scene& scene, SceneObject* parent) -> SceneObject& {
-        SceneObject& canvas = makeCanvas(scene, "HitMoneyCanvas", 8, false);
-        if (parent) {
-            canvas.setParent(parent, false);
-        }
-        HitMoneyCanvas& money = canvas.addComponent<HitMoneyCanvas>();
-        SceneObject& group = makePanel(scene, "HitMoneyGroup", canvas,
-                                       UiRect::at({0.5f, 0.5f}, popUpStart, {360, 120}));
-        Image& coin = makeImage(scene, "HitMoneyCoin", group,
-                                UiRect::at({0, 0.5f}, {50, 0}, {90, 90}), Color::white());
-        coin.setSprite(coinSprite());
-        coin.setRaycastTarget(false);
-        money.moneyTxt = makeText(scene, "HitMoneyText", group,
-                                  UiRect::at({0, 0.5f}, {210, 0}, {240, 120}), "", 80, gold);
-        ClipPlayer& clips = group.addComponent<ClipPlayer>();
-        clips.addClip(rise);
-        clips.setPlayAutomatically(true);
-        return canvas;
     };
 }
 
@@ -304,19 +259,20 @@ SceneObject& buildStack(Scene& scene, SceneObject& row, TrainingObjects& trainin
 void buildUnlockedScreen(Scene& scene, SceneObject& area, TrainingObjects& training) {
     SceneObject& canvas = makeCanvas(scene, "UnlockedCanvas", 7, false);
     canvas.setParent(&area);
+    // Below the coin pop-ups, between the power bar and the character panel.
     SceneObject& panel =
-        makePanel(scene, "UnlockedPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 500}, {760, 620}));
+        makePanel(scene, "UnlockedPanel", canvas, UiRect::at({0.5f, 0.5f}, {-10, -60}, {480, 540}));
     Image& card =
-        makeImage(scene, "UnlockedCard", panel, UiRect::fill(), Color{0.1f, 0.1f, 0.2f, 0.85f});
-    makeRounded(card, {760, 620});
+        makeImage(scene, "UnlockedCard", panel, UiRect::fill(), Color{0.1f, 0.1f, 0.2f, 0.92f});
+    makeRounded(card, {480, 540});
     card.setRaycastTarget(false);
-    makeText(scene, "UnlockedTitle", panel, UiRect::at({0.5f, 1}, {0, -70}, {720, 100}),
-             "NEW TARGET!", 72, gold);
+    makeText(scene, "UnlockedTitle", panel, UiRect::at({0.5f, 1}, {0, -65}, {440, 90}),
+             "NEW TARGET!", 56, bannerGold);
     Image& picture = makeImage(scene, "UnlockedImage", panel,
-                               UiRect::at({0.5f, 0.5f}, {0, 20}, {300, 300}), Color::white());
+                               UiRect::at({0.5f, 0.5f}, {0, 15}, {250, 250}), Color::white());
     picture.setRaycastTarget(false);
     Ref<SceneObject> screen = canvas;
-    makeButton(scene, "UnlockedOk", panel, UiRect::at({0.5f, 0}, {0, 80}, {260, 110}), "OK",
+    makeButton(scene, "UnlockedOk", panel, UiRect::at({0.5f, 0}, {0, 75}, {240, 100}), "OK",
                Color{0.25f, 0.7f, 0.3f, 1}, [screen] { screen->setActive(false); });
     training.unlockObjectUi = canvas;
     training.unlockObjImg = picture;
@@ -342,7 +298,7 @@ TrainingObjects& buildTrainingTargets(Scene& scene, SceneObject& area) {
     };
     training.unlockObjcsLogos = {bagPicture(red), bagPicture(black), padTowerPicture(blue),
                                  brickWallPicture(brick)};
-    training.moneyCanvas = moneyCanvasTemplate();
+    training.moneyCanvas = coinPopUpTemplate();
     buildUnlockedScreen(scene, area, training);
     return training;
 }

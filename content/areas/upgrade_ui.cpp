@@ -5,6 +5,7 @@
 #include "content/areas/character_roster.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui_kit.h"
+#include "content/screens/refusal_feedback.h"
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
 #include "game/camera/camera_system.h"
@@ -71,8 +72,10 @@ UpgradeButton upgradeButton(Scene& scene, const std::string& name, const std::st
             buy();
         },
         false);
+    answerRefusedTaps(button);
     SceneObject& o = button.object();
-    makeText(scene, name + "Caption", o, UiRect::at({0.5f, 1}, {-70, -36}, {250, 56}), caption, 44);
+    Text& captionLabel = makeText(scene, name + "Caption", o,
+                                  UiRect::at({0.5f, 1}, {-70, -36}, {250, 56}), caption, 44);
     Text& value =
         makeText(scene, name + "Value", o, UiRect::at({0.5f, 0.5f}, {-70, -20}, {250, 96}), "", 84);
     Image& badge =
@@ -83,6 +86,10 @@ UpgradeButton upgradeButton(Scene& scene, const std::string& name, const std::st
                 coinSprite());
     Text& price = makeText(scene, name + "Price", badge.object(),
                            UiRect::at({0.5f, 0.5f}, {0, -36}, {136, 60}), "", 48, gold);
+    for (Text* label : {&captionLabel, &value, &price}) {
+        outline(*label);
+        drawOn(label->object(), o);
+    }
     o.addComponent<CanvasGroup>();
     o.addComponent<EnableButton>();
     UpgradeBtnProperties& look = o.addComponent<UpgradeBtnProperties>();
@@ -99,11 +106,12 @@ UpgradeButton upgradeButton(Scene& scene, const std::string& name, const std::st
 SceneObject& buildMuscleUpScreen(Scene& scene, SceneObject& area) {
     SceneObject& canvas = makeCanvas(scene, "MuscleUpUi", 4, false);
     canvas.setParent(&area);
-    makeRoundPanel(scene, "MuscleUpBand", canvas, UiRect::at({0.5f, 1}, {0, -430}, {900, 200}),
-                   Color{ink.r, ink.g, ink.b, 0.7f})
+    // Under the caption, on one line.
+    makeRoundPanel(scene, "MuscleUpBand", canvas, UiRect::at({0.5f, 1}, {0, -480}, {900, 180}),
+                   Color{ink.r, ink.g, ink.b, 0.8f})
         .setRaycastTarget(false);
-    makeText(scene, "MuscleUpTitle", canvas, UiRect::at({0.5f, 1}, {0, -430}, {880, 180}),
-             "MUSCLES UP!", 120, gold);
+    makeText(scene, "MuscleUpTitle", canvas, UiRect::at({0.5f, 1}, {0, -480}, {880, 160}),
+             "MUSCLES UP!", 100, gold);
     return canvas;
 }
 

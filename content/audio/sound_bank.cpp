@@ -109,6 +109,13 @@ std::shared_ptr<AudioClip> makeUpgrade() {
     return clip("upgrade", pcm);
 }
 
+std::shared_ptr<AudioClip> makeRefused() {
+    PcmBuffer pcm(0.26);
+    pcm.tone(0, 0.1, 190, 170, 0.5f, Wave::Square, 0.06);
+    pcm.tone(0.13, 0.12, 150, 130, 0.5f, Wave::Square, 0.08);
+    return clip("refused", pcm, 0.5f);
+}
+
 // A minor four-chord loop: bass on the beats and the offbeat octave, kick on every beat, a
 // hat between them and chord stabs on the backbeat.
 std::shared_ptr<AudioClip> makeMusic() {
@@ -138,8 +145,9 @@ std::shared_ptr<AudioClip> makeMusic() {
 } // namespace
 
 const SoundBank& SoundBank::get() {
-    static const SoundBank bank{makePunch(), makeCoin(), makeBlast(), makeMuscles(), makeCrowd(),
-                                makeWin(),   makeFail(), makeClick(), makeUpgrade(), makeMusic()};
+    static const SoundBank bank{makePunch(),   makeCoin(),    makeBlast(), makeMuscles(),
+                                makeCrowd(),   makeWin(),     makeFail(),  makeClick(),
+                                makeUpgrade(), makeRefused(), makeMusic()};
     return bank;
 }
 

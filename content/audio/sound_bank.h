@@ -20,6 +20,8 @@ struct SoundBank {
     std::shared_ptr<AudioClip> fail;
     std::shared_ptr<AudioClip> click;
     std::shared_ptr<AudioClip> upgrade;
+    // A low double buzz: that tap cannot act.
+    std::shared_ptr<AudioClip> refused;
     // Loops: 4 bars at 120 beats a minute.
     std::shared_ptr<AudioClip> music;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int size = 32;
 constexpr Color yellow{1.0f, 0.83f, 0.2f, 1};
 constexpr Color flushed{1.0f, 0.45f, 0.2f, 1};
-constexpr Color ink{0.25f, 0.14f, 0.05f, 1};
+constexpr Color faceInk{0.25f, 0.14f, 0.05f, 1};
 constexpr Color heart{0.9f, 0.1f, 0.2f, 1};
 constexpr Color mouthInside{0.55f, 0.08f, 0.1f, 1};
 constexpr Color tear{0.35f, 0.65f, 1.0f, 1};
@@ -76,8 +76,8 @@ std::shared_ptr<Sprite> emoji(const std::string& name, Color face,
 }
 
 void dotEyes(Painter& p) {
-    p.disc({11, 20}, 2, ink);
-    p.disc({21, 20}, 2, ink);
+    p.disc({11, 20}, 2, faceInk);
+    p.disc({21, 20}, 2, faceInk);
 }
 
 } // namespace
@@ -87,12 +87,12 @@ std::vector<std::shared_ptr<Sprite>> winEmojiSprites() {
         emoji("EmojiGrin", yellow,
               [](Painter& p) {
                   dotEyes(p);
-                  p.arc({16, 16}, 8, true, ink);
+                  p.arc({16, 16}, 8, true, faceInk);
               }),
         emoji("EmojiLaugh", yellow,
               [](Painter& p) {
-                  p.arc({11, 19}, 3, false, ink);
-                  p.arc({21, 19}, 3, false, ink);
+                  p.arc({11, 19}, 3, false, faceInk);
+                  p.arc({21, 19}, 3, false, faceInk);
                   p.halfDisc({16, 13}, 8, mouthInside);
               }),
         emoji("EmojiHeartEyes", yellow,
@@ -103,7 +103,7 @@ std::vector<std::shared_ptr<Sprite>> winEmojiSprites() {
                       p.line({x - 3, 20}, {x, 16.5f}, heart);
                       p.line({x + 3, 20}, {x, 16.5f}, heart);
                   }
-                  p.arc({16, 15}, 7, true, ink);
+                  p.arc({16, 15}, 7, true, faceInk);
               }),
     };
 }
@@ -113,21 +113,21 @@ std::vector<std::shared_ptr<Sprite>> loseEmojiSprites() {
         emoji("EmojiSad", yellow,
               [](Painter& p) {
                   dotEyes(p);
-                  p.arc({16, 4}, 7, false, ink);
+                  p.arc({16, 4}, 7, false, faceInk);
               }),
         emoji("EmojiCry", yellow,
               [](Painter& p) {
                   dotEyes(p);
-                  p.arc({16, 4}, 7, false, ink);
+                  p.arc({16, 4}, 7, false, faceInk);
                   p.disc({10, 14}, 2, tear);
                   p.disc({10, 11}, 1.5f, tear);
               }),
         emoji("EmojiAngry", flushed,
               [](Painter& p) {
                   dotEyes(p);
-                  p.line({7, 25}, {14, 22}, ink);
-                  p.line({25, 25}, {18, 22}, ink);
-                  p.arc({16, 4}, 7, false, ink);
+                  p.line({7, 25}, {14, 22}, faceInk);
+                  p.line({25, 25}, {18, 22}, faceInk);
+                  p.arc({16, 4}, 7, false, faceInk);
               }),
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "platform/core/math.h"
@@ -14,6 +15,9 @@ class SceneObject;
 } // namespace brawn
 
 namespace brawn::content {
+
+// A full turn in radians.
+inline constexpr float tau = 2.0f * std::numbers::pi_v<float>;
 
 // Quad is a flat square facing +y, with texture coordinates running 0 to 1 along x and z.
 // Pebble is a sphere of a few faces, for parts too small on screen to show more.

@@ -1,9 +1,12 @@
 #include "content/kit/ui_kit.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_intent.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -18,6 +21,17 @@ UiRect UiRect::at(Vec2 anchor, Vec2 position, Vec2 size) {
 }
 
 namespace {
+
+// The outline's reach, as a share of the font size.
+constexpr float outlineShare = 0.08f;
+constexpr float thinnestOutline = 3.0f;
+constexpr Color outlineColor{0.06f, 0.05f, 0.09f, 1};
+
+LayoutIntent& intentOf(SceneObject& element) {
+    LayoutIntent* intent = element.getComponent<LayoutIntent>();
+    return intent ? *intent : element.addComponent<LayoutIntent>();
+}
+
 SceneObject& element(Scene& scene, const std::string& name, SceneObject& parent, UiRect r,
                      bool active) {
     SceneObject& o = scene.createObject(name, &parent, active);
@@ -66,9 +80,28 @@ Button& makeButton(Scene& scene, const std::string& name, SceneObject& parent, U
     Button& button = o.addComponent<Button>();
     button.onClick.addListener(std::move(onClick));
     if (!label.empty()) {
-        makeText(scene, name + "Label", o, UiRect::fill(), label, rect.size.y * 0.45f);
+        Text& text = makeText(scene, name + "Label", o, UiRect::fill(), label, rect.size.y * 0.45f);
+        outline(text);
+        drawOn(text.object(), o);
     }
     return button;
+}
+
+void outline(Text& text) {
+    text.setOutline(outlineColor,
+                    std::max(thinnestOutline, static_cast<float>(text.fontSize()) * outlineShare));
+}
+
+void drawOn(SceneObject& element, SceneObject& host) {
+    intentOf(element).drawnOn = host;
+}
+
+void coverBelow(SceneObject& backdrop) {
+    intentOf(backdrop).coversBelow = true;
+}
+
+void passOver(SceneObject& element) {
+    intentOf(element).passesOver = true;
 }
 
 } // namespace brawn::content

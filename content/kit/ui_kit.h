@@ -37,8 +37,20 @@ Text& makeText(Scene& scene, const std::string& name, SceneObject& parent, UiRec
                const std::string& text, float fontSize, Color color = Color::white());
 Image& makeImage(Scene& scene, const std::string& name, SceneObject& parent, UiRect rect,
                  Color color);
-// A button with a background image and an optional label; the click runs `onClick`.
+// A button with a background image and an optional label; the click runs `onClick`. The
+// label is outlined, so it reads on a button of any colour.
 Button& makeButton(Scene& scene, const std::string& name, SceneObject& parent, UiRect rect,
                    const std::string& label, Color color, std::function<void()> onClick);
+
+// A dark outline round the letters, so a label reads over anything behind it: the 3D scene, a
+// bright button, a bar that fills.
+void outline(Text& text);
+
+// What the layout check is told about an element (see LayoutIntent): it is drawn on `host` by
+// design, it covers what lies under it (a dialog's backdrop), or it passes over other elements
+// (a hint hand, a flying coin).
+void drawOn(SceneObject& element, SceneObject& host);
+void coverBelow(SceneObject& backdrop);
+void passOver(SceneObject& element);
 
 } // namespace brawn::content

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "content/kit/ui_kit.h"
+#include "content/screens/screen_art.h"
+#include "content/screens/screen_parts.h"
 #include "game/fight/over_power_effect.h"
 #include "game/flow/ui_manager.h"
 #include "platform/animation/animation_clip.h"
@@ -21,22 +23,22 @@ namespace {
 
 constexpr Color closedColor{0.16f, 0.14f, 0.22f, 0.9f};
 constexpr Color buttonColor{0.85f, 0.35f, 0.1f, 1};
-constexpr Color openColor{1.0f, 0.5f, 0.08f, 1};
+constexpr Color openColor{0.92f, 0.32f, 0.06f, 1};
 constexpr Color glowColor{1.0f, 0.85f, 0.3f, 1};
 
-// Above the power bar, on the left edge of the screen.
-const UiRect indicatorRect = UiRect::at({0, 0.5f}, {110, 420}, {190, 190});
+// Above the power bar, on the left edge of the screen, under the followers.
+const UiRect indicatorRect = UiRect::at({0, 0.5f}, {135, 330}, {200, 200});
 
-// Offers the over-power button only where a fighter can wear the look (not in training).
-// Checked each time the closed indicator is shown: when an area opens and when over-power
-// ends.
+// Shows the closed indicator only where a fighter can wear the look (not in training, where
+// there is no over-power to wait for). Checked each time the closed indicator is shown: when
+// an area opens and when over-power ends.
 class OverPowerButtonGate : public Component {
 public:
-    Ref<SceneObject> button;
+    Ref<SceneObject> look;
 
 protected:
     void onActivated() override {
-        button->setActive(scene().findFirst<OverPowerEffect>() != nullptr);
+        look->setActive(scene().findFirst<OverPowerEffect>() != nullptr);
     }
 };
 
@@ -50,26 +52,36 @@ std::shared_ptr<const AnimationClip> pulseClip() {
 
 SceneObject& buildClosed(Scene& scene, SceneObject& canvas) {
     SceneObject& closed = makePanel(scene, "OverPowerClosed", canvas, indicatorRect, false);
-    makeImage(scene, "OverPowerClosedBadge", closed, UiRect::fill(), closedColor);
-    makeText(scene, "OverPowerClosedLabel", closed, UiRect::at({0.5f, 1}, {0, -40}, {180, 50}),
+    SceneObject& look = makePanel(scene, "OverPowerClosedLook", closed, UiRect::fill());
+    makeRounded(makeImage(scene, "OverPowerClosedBadge", look, UiRect::fill(), closedColor),
+                indicatorRect.size);
+    makeText(scene, "OverPowerClosedLabel", look, UiRect::at({0.5f, 1}, {0, -45}, {180, 50}),
              "POWER", 36);
     Scene* world = &scene;
     Button& button =
-        makeButton(scene, "OverPowerButton", closed, UiRect::at({0.5f, 0}, {0, 60}, {160, 90}), "",
+        makeButton(scene, "OverPowerButton", look, UiRect::at({0.5f, 0}, {0, 65}, {180, 90}), "",
                    buttonColor, [world] {
                        if (auto* effect = world->findFirst<OverPowerEffect>()) {
                            effect->OverPowerButton();
                        }
                    });
-    makeText(scene, "OverPowerButtonLabel", button.object(), UiRect::fill(), "POWER UP", 30);
-    closed.addComponent<OverPowerButtonGate>().button = button.object();
+    Text& label =
+        makeText(scene, "OverPowerButtonLabel", button.object(), UiRect::fill(), "POWER UP", 26);
+    outline(label);
+    drawOn(label.object(), button.object());
+    closed.addComponent<OverPowerButtonGate>().look = look;
     return closed;
 }
 
 SceneObject& buildOpen(Scene& scene, SceneObject& canvas) {
     SceneObject& open = makePanel(scene, "OverPowerOpen", canvas, indicatorRect, false);
-    makeImage(scene, "OverPowerOpenGlow", open, UiRect::fill(), openColor).setRaycastTarget(false);
-    makeText(scene, "OverPowerOpenLabel", open, UiRect::fill(), "OVER\nPOWER!", 44, glowColor);
+    Image& glow = makeImage(scene, "OverPowerOpenGlow", open, UiRect::fill(), openColor);
+    makeRounded(glow, indicatorRect.size);
+    glow.setRaycastTarget(false);
+    // Two short lines well inside the badge, which throbs with them.
+    Text& label =
+        makeText(scene, "OverPowerOpenLabel", open, UiRect::fill(), "OVER\nPOWER!", 36, glowColor);
+    outline(label);
     ClipPlayer& pulse = open.addComponent<ClipPlayer>();
     pulse.addClip(pulseClip());
     pulse.setPlayAutomatically(true);

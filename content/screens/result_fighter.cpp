@@ -7,13 +7,12 @@
 
 #include "content/areas/roster_models.h"
 #include "content/kit/character_pose.h"
+#include "content/kit/shapes.h"
 #include "game/fight/animation_states_holder.h"
-#include "game/flow/stored_progress.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller_builder.h"
 #include "platform/animation/pose_context.h"
 #include "platform/core/scene.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -37,8 +36,6 @@ constexpr float stageCameraReach = 30;
 // The picture's pixels for each pixel of the screen's reference frame, so a phone's full
 // resolution still shows it sharp.
 constexpr float picturePerReferencePixel = 1.0f;
-
-constexpr float tau = 2.0f * std::numbers::pi_v<float>;
 
 void stance(PoseContext& pose, float lean, float bob, float headDown) {
     pose.setPosition("Pelvis", {0, bob, 0});
@@ -113,14 +110,12 @@ public:
 protected:
     void onActivated() override {
         ResultStage& s = *stage;
-        const int shown = prefs().getInt(keys::CurrentPlayer, 0);
-        const std::size_t n =
-            static_cast<std::size_t>(shown) < s.models.size() ? static_cast<std::size_t>(shown) : 0;
+        const int shown = storedCharacter();
+        const auto n = static_cast<std::size_t>(shown);
         for (std::size_t i = 0; i < s.models.size(); ++i) {
             s.models[i]->setActive(i == n);
         }
-        s.torsos[n]->setBlendShapeWeight(
-            0, static_cast<float>(prefs().getInt(keys::blendShapeOf(shown), 0)));
+        s.torsos[n]->setBlendShapeWeight(0, static_cast<float>(storedMuscles(shown)));
         // The screen may already have asked for a pose, of the character shown before.
         Animator* animator = s.models[n]->getComponent<Animator>();
         if (holder->MainAnimator && holder->MainAnimator.get() != animator) {

@@ -34,8 +34,9 @@ constexpr Color panel{0.16f, 0.13f, 0.26f, 0.97f};
 SceneObject& resultRoot(Scene& scene, const std::string& name, const std::string& title,
                         Color titleColor) {
     SceneObject& canvas = makeCanvas(scene, name, resultSortOrder, false);
-    makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop);
-    makeRoundPanel(scene, name + "Panel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {920, 1280}),
+    coverBelow(makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop).object());
+    // Its controls keep below the band where the storage notice may show.
+    makeRoundPanel(scene, name + "Panel", canvas, UiRect::at({0.5f, 0.5f}, {0, -50}, {920, 1380}),
                    panel);
     makeText(scene, name + "Title", canvas, UiRect::at({0.5f, 0.5f}, {0, 500}, {880, 180}), title,
              150, titleColor);
@@ -102,23 +103,23 @@ SuccessCanvas& buildWinScreen(Scene& scene) {
     win.thisCanvas = *canvas.getComponent<Canvas>();
     win.finalCoins = winReward;
     win.animPlayerWin =
-        buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 120}, {420, 480}));
+        buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 160}, {400, 440}));
 
-    makeText(scene, "RewardCaption", canvas, UiRect::at({0.5f, 0.5f}, {0, -210}, {700, 80}),
-             "REWARD", 60, Color{0.85f, 0.82f, 0.95f, 1});
-    makeRoundPanel(scene, "RewardBadge", canvas, UiRect::at({0.5f, 0.5f}, {0, -310}, {440, 130}),
+    makeText(scene, "RewardCaption", canvas, UiRect::at({0.5f, 0.5f}, {0, -110}, {700, 70}),
+             "REWARD", 56, Color{0.85f, 0.82f, 0.95f, 1});
+    makeRoundPanel(scene, "RewardBadge", canvas, UiRect::at({0.5f, 0.5f}, {0, -210}, {440, 120}),
                    ink);
     SceneObject& rewardCoin =
-        makePicture(scene, "RewardCoin", canvas, UiRect::at({0.5f, 0.5f}, {-130, -310}, {100, 100}),
+        makePicture(scene, "RewardCoin", canvas, UiRect::at({0.5f, 0.5f}, {-130, -210}, {96, 96}),
                     coinSprite())
             .object();
     canvas.addComponent<RewardCoinFlight>().from = rewardCoin;
     win.countAdding = makeText(scene, "RewardText", canvas,
-                               UiRect::at({0.5f, 0.5f}, {40, -310}, {260, 110}), "", 84, gold);
+                               UiRect::at({0.5f, 0.5f}, {40, -210}, {260, 110}), "", 80, gold);
 
     Ref<SuccessCanvas> self(win);
     win.originalBtn =
-        makeRoundButton(scene, "Continue", canvas, UiRect::at({0.5f, 0.5f}, {0, -500}, {640, 180}),
+        makeRoundButton(scene, "Continue", canvas, UiRect::at({0.5f, 0.5f}, {0, -600}, {640, 170}),
                         "CONTINUE", green, [self] { self->MoveToNextLevel(); });
     win.celebrationParticle = confetti(scene);
     return win;
@@ -128,12 +129,12 @@ GameOverCanvas& buildLossScreen(Scene& scene) {
     SceneObject& canvas = resultRoot(scene, "LossCanvas", "YOU LOSE", Color{1.0f, 0.4f, 0.36f, 1});
     GameOverCanvas& loss = canvas.addComponent<GameOverCanvas>();
     loss.animPlayerWin =
-        buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 100}, {420, 480}));
-    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -230}, {820, 90}),
-             "Tap in bursts to out-push him!", 52, Color{0.85f, 0.82f, 0.95f, 1});
-    makeRoundButton(scene, "Retry", canvas, UiRect::at({0.5f, 0.5f}, {0, -390}, {640, 180}),
+        buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 140}, {400, 440}));
+    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -130}, {820, 80}),
+             "Tap in bursts to out-push him!", 44, Color{0.85f, 0.82f, 0.95f, 1});
+    makeRoundButton(scene, "Retry", canvas, UiRect::at({0.5f, 0.5f}, {0, -240}, {640, 160}),
                     "RETRY", Color{0.95f, 0.55f, 0.15f, 1}, [] { reloadInto(false); });
-    makeRoundButton(scene, "Home", canvas, UiRect::at({0.5f, 0.5f}, {0, -560}, {640, 130}), "HOME",
+    makeRoundButton(scene, "Home", canvas, UiRect::at({0.5f, 0.5f}, {0, -580}, {640, 130}), "HOME",
                     blue, [] { reloadInto(true); });
     return loss;
 }

@@ -148,6 +148,28 @@ std::shared_ptr<Sprite> gearSprite() {
     return sprite;
 }
 
+std::shared_ptr<Sprite> noSignalSprite() {
+    static const std::shared_ptr<Sprite> sprite = paint("NoSignal", 64, 64, [](Vec2 p) {
+        // Three waves spreading up from a dot near the bottom, and a stroke across them.
+        const Vec2 source{32, 12};
+        const Vec2 v = p - source;
+        const float r = glm::length(v);
+        const bool upward = v.y > std::abs(v.x) * 0.55f;
+        float d = r - 5.0f;
+        if (upward) {
+            for (const float wave : {17.0f, 30.0f, 43.0f}) {
+                d = std::min(d, std::abs(r - wave) - 3.5f);
+            }
+        }
+        const float stroke = capsuleDistance(p, {12, 56}, {54, 6}, 4.0f);
+        // A gap of card colour keeps the stroke apart from the waves it crosses.
+        const float gap = capsuleDistance(p, {12, 56}, {54, 6}, 8.0f);
+        const float shown = std::min(std::max(d, -gap), stroke);
+        return Color{1, 1, 1, cover(shown)};
+    });
+    return sprite;
+}
+
 std::shared_ptr<Sprite> discSprite() {
     static const std::shared_ptr<Sprite> sprite = paint("Disc", 64, 64, [](Vec2 p) {
         return Color{1, 1, 1, cover(glm::length(p - Vec2(32, 32)) - 30)};

@@ -24,6 +24,8 @@ std::shared_ptr<Sprite> handSprite();
 inline constexpr Vec2 handFingertip{0.38f, 0.97f};
 // A cog wheel, for the settings button.
 std::shared_ptr<Sprite> gearSprite();
+// Signal waves struck through: no connection.
+std::shared_ptr<Sprite> noSignalSprite();
 // A filled disc.
 std::shared_ptr<Sprite> discSprite();
 

@@ -77,11 +77,12 @@ std::shared_ptr<const AnimationClip> coinFlyClip(Ref<SceneObject> target, CoinsS
 HomeCanvas& buildHome(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "HomeCanvas", 1);
     HomeCanvas& home = canvas.addComponent<HomeCanvas>();
-    makeRoundPanel(scene, "LevelBadge", canvas, UiRect::at({0.5f, 1}, {0, -230}, {560, 140}),
+    // Under the top bar of settings, offline notice and coins.
+    makeRoundPanel(scene, "LevelBadge", canvas, UiRect::at({0.5f, 1}, {0, -300}, {520, 110}),
                    Color{ink.r, ink.g, ink.b, 0.8f})
         .setRaycastTarget(false);
     home.levelTxt = makeText(scene, "LevelText", canvas,
-                             UiRect::at({0.5f, 1}, {0, -230}, {540, 130}), "", 84, gold);
+                             UiRect::at({0.5f, 1}, {0, -300}, {500, 110}), "", 80, gold);
     home.blockingImg =
         makeImage(scene, "BlockingImage", canvas, UiRect::fill(), Color{0, 0, 0, 0.01f}).object();
     return home;
@@ -91,19 +92,21 @@ PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& sett
     // Above the result screens, so a reward is seen counting into the total.
     SceneObject& canvas = makeCanvas(scene, "PersistentCanvas", 9);
     PersistentCanvas& persistent = canvas.addComponent<PersistentCanvas>();
-    makeRoundPanel(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-200, -100}, {340, 120}),
+    // The top bar, below the status bar and camera of a phone: the coins at the right, the
+    // settings at the left, and between them room for the offline notice.
+    makeRoundPanel(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-192, -160}, {320, 110}),
                    Color{ink.r, ink.g, ink.b, 0.8f})
         .setRaycastTarget(false);
-    makePicture(scene, "CoinIcon", canvas, UiRect::at({1, 1}, {-318, -100}, {96, 96}),
+    makePicture(scene, "CoinIcon", canvas, UiRect::at({1, 1}, {-298, -160}, {84, 84}),
                 coinSprite());
     persistent.coinTxt = makeText(scene, "CoinText", canvas,
-                                  UiRect::at({1, 1}, {-170, -100}, {230, 110}), "", 68, gold);
+                                  UiRect::at({1, 1}, {-158, -160}, {210, 100}), "", 64, gold);
 
     Ref<SceneObject> settingsRef(settings);
     Button& gear =
-        makeRoundButton(scene, "Settings", canvas, UiRect::at({0, 1}, {110, -100}, {130, 130}), "",
+        makeRoundButton(scene, "Settings", canvas, UiRect::at({0, 1}, {100, -160}, {120, 120}), "",
                         ink, [settingsRef] { settingsRef->setActive(true); });
-    makePicture(scene, "SettingsIcon", gear.object(), UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
+    makePicture(scene, "SettingsIcon", gear.object(), UiRect::at({0.5f, 0.5f}, {0, 0}, {84, 84}),
                 gearSprite(), Color{0.9f, 0.9f, 0.95f, 1});
 
     persistent.btn = buildPlayButton(scene, canvas, ui);
@@ -118,6 +121,7 @@ PlayCanvas& buildPlay(Scene& scene, UiManager& ui, SceneObject& coinTarget) {
     ClipPlayer& clip = pop.addComponent<ClipPlayer>();
     clip.addClip(appearClip());
     Ref<Text> countdown = makeText(scene, "CountdownText", pop, UiRect::fill(), "", 260, gold);
+    outline(*countdown);
     play.scaleTxtAnims.push_back(clip);
     // The last number goes as the fight begins, so nothing stands over the fighters.
     ui.levelStartExtraCalls.addListener([countdown] {
@@ -137,8 +141,10 @@ PlayCanvas& buildPlay(Scene& scene, UiManager& ui, SceneObject& coinTarget) {
         const std::string name = "FlyingCoin" + std::to_string(i + 1);
         SceneObject& coin = makePanel(
             scene, name, flights, UiRect::at({0.5f, 0.5f}, {-60.0f + 30.0f * i, 260}, {10, 10}));
-        makePicture(scene, name + "Picture", coin, UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}),
-                    coinSprite(), Color{1, 1, 1, 0});
+        passOver(makePicture(scene, name + "Picture", coin,
+                             UiRect::at({0.5f, 0.5f}, {0, 0}, {90, 90}), coinSprite(),
+                             Color{1, 1, 1, 0})
+                     .object());
         ClipPlayer& fly = coin.addComponent<ClipPlayer>();
         fly.addClip(coinFlyClip(coinTarget, clinks, i));
         play.coinAnims.push_back(fly);
@@ -186,7 +192,7 @@ void buildScreens(Scene& scene, UiManager& ui) {
                    training.findChild("Fight"), training.findChild("Tattoo")});
 
     SceneObject& loading = makeCanvas(scene, "LoadingCanvas", 10);
-    makeImage(scene, "LoadingCover", loading, UiRect::fill(), coverColor);
+    coverBelow(makeImage(scene, "LoadingCover", loading, UiRect::fill(), coverColor).object());
     ui.allCanvas.loading = loading;
 
     Ref<SceneObject> play = ui.allCanvas.playArea->object();

@@ -31,24 +31,27 @@ void wireLook(Event<>& on, Event<>& off, Button& button, const std::string& what
 
 SettingScreen& buildSettingsPanel(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "SettingsCanvas", 11, false);
-    makeImage(scene, "SettingsBackdrop", canvas, UiRect::fill(), Color{0.02f, 0.02f, 0.05f, 0.7f});
-    makeRoundPanel(scene, "SettingsPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 0}, {860, 900}),
+    coverBelow(makeImage(scene, "SettingsBackdrop", canvas, UiRect::fill(),
+                         Color{0.02f, 0.02f, 0.05f, 0.7f})
+                   .object());
+    // Clear of the bottom of the screen, where the storage notice may show.
+    makeRoundPanel(scene, "SettingsPanel", canvas, UiRect::at({0.5f, 0.5f}, {0, 50}, {860, 820}),
                    Color{0.16f, 0.13f, 0.26f, 0.97f});
-    makeText(scene, "SettingsTitle", canvas, UiRect::at({0.5f, 0.5f}, {0, 320}, {800, 140}),
+    makeText(scene, "SettingsTitle", canvas, UiRect::at({0.5f, 0.5f}, {0, 360}, {800, 140}),
              "SETTINGS", 110, gold);
     SettingScreen& settings = canvas.addComponent<SettingScreen>();
     Ref<SettingScreen> screen(settings);
 
     // A switch confirms itself with a click once it has flipped, so turning sound on is heard.
     Button& sound = makeRoundButton(
-        scene, "Sound", canvas, UiRect::at({0.5f, 0.5f}, {0, 110}, {640, 170}), "SOUND", green,
+        scene, "Sound", canvas, UiRect::at({0.5f, 0.5f}, {0, 160}, {640, 170}), "SOUND", green,
         [screen] {
             screen->OnMusicButtonPressed();
             screen->PlayBtnClick();
         },
         false);
     Button& vibration = makeRoundButton(
-        scene, "Vibration", canvas, UiRect::at({0.5f, 0.5f}, {0, -100}, {640, 170}), "VIBRATION",
+        scene, "Vibration", canvas, UiRect::at({0.5f, 0.5f}, {0, -40}, {640, 170}), "VIBRATION",
         green,
         [screen] {
             screen->OnVibrateButtonPressed();
@@ -60,7 +63,7 @@ SettingScreen& buildSettingsPanel(Scene& scene) {
 
     Ref<SceneObject> root(canvas);
     makeRoundButton(
-        scene, "CloseSettings", canvas, UiRect::at({0.5f, 0.5f}, {0, -310}, {420, 140}), "CLOSE",
+        scene, "CloseSettings", canvas, UiRect::at({0.5f, 0.5f}, {0, -230}, {420, 140}), "CLOSE",
         blue,
         [screen, root] {
             screen->PlayBtnClick();

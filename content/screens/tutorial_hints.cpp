@@ -41,7 +41,8 @@ SceneObject& tappingHand(Scene& scene, const std::string& name, SceneObject& par
                          Vec2 position) {
     SceneObject& holder =
         makePanel(scene, name, parent, UiRect::at({0.5f, 0.5f}, position, {10, 10}));
-    makePicture(scene, name + "Picture", holder, fingertipAt({0, 0}), handSprite());
+    passOver(
+        makePicture(scene, name + "Picture", holder, fingertipAt({0, 0}), handSprite()).object());
     ClipPlayer& clip = holder.addComponent<ClipPlayer>();
     clip.addClip(tapClip());
     clip.setPlayAutomatically(true);
@@ -62,11 +63,12 @@ void buildHandHints(Scene& scene, SceneObject& playCanvas) {
     HandTutonClick& finger = playCanvas.addComponent<HandTutonClick>();
     finger.hand =
         makePicture(scene, "FingerHand", playCanvas, fingertipAt({0, 0}), handSprite()).object();
+    passOver(*finger.hand);
 
     HandTutWait& idle = playCanvas.addComponent<HandTutWait>();
     SceneObject& hint = tappingHand(scene, "IdleHint", playCanvas, {0, -120});
-    makeText(scene, "IdleHintText", hint, UiRect::at({0.5f, 0.5f}, {0, -260}, {700, 110}), "TAP!",
-             90, gold);
+    outline(makeText(scene, "IdleHintText", hint, UiRect::at({0.5f, 0.5f}, {0, 110}, {700, 110}),
+                     "TAP!", 90, gold));
     idle.hand = hint;
 }
 

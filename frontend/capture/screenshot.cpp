@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include "frontend/gl/gl.h"
 #include "platform/core/log.h"
 
 namespace brawn::frontend {

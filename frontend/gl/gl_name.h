@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl.h"
 
 namespace brawn::frontend {
 

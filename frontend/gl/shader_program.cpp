@@ -9,14 +9,12 @@ namespace brawn::frontend {
 
 namespace {
 
-constexpr std::string_view versionLine = "#version 330 core\n";
-
 // One compiled stage, deleted once the program is linked.
 class ShaderStage {
 public:
     ShaderStage(GLenum type, std::string_view source, std::string_view programName)
         : shader_(glCreateShader(type)) {
-        const std::string text = std::string(versionLine) + std::string(source);
+        const std::string text = std::string(glslVersionLine) + std::string(source);
         const char* data = text.c_str();
         glShaderSource(shader_, 1, &data, nullptr);
         glCompileShader(shader_);

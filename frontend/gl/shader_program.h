@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl.h"
 
 namespace brawn::frontend {
 
 // A linked GLSL program. Sources are written in the subset GLSL 3.30 core and GLSL ES 3.00
-// share (explicit attribute locations, in/out, one fragment output), so a phone build only
-// changes the version line, which is added here.
+// share (explicit attribute locations, in/out, one fragment output), so the browser's build
+// only changes the version line (frontend/gl/gl.h), which is added here.
 class ShaderProgram {
 public:
     // Throws std::runtime_error with the compiler's or linker's log, naming the program.

@@ -20,7 +20,7 @@ namespace {
 // The share of its life over which a particle fades out.
 constexpr float fadeShare = 0.3f;
 
-constexpr const char* vertexSource = R"(
+constexpr const char* particleVertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -36,7 +36,7 @@ void main() {
 
 // Textured particles and soft dots are programs of their own: a software renderer pays for
 // both sides of a branch.
-constexpr const char* fragmentBody = R"(
+constexpr const char* particleFragmentBody = R"(
 in vec2 vCorner;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -53,7 +53,7 @@ void main() {
 
 std::string fragmentSource(bool textured) {
     return std::string(textured ? "#define TEXTURED\n" : "") + "precision highp float;\n" +
-           fragmentBody;
+           particleFragmentBody;
 }
 
 float fade(const Particle& p) {
@@ -70,7 +70,7 @@ Color times(Color a, Color b) {
 } // namespace
 
 ParticlePainter::Program::Program(bool textured)
-    : program(textured ? "textured particles" : "particles", vertexSource,
+    : program(textured ? "textured particles" : "particles", particleVertexSource,
               fragmentSource(textured)),
       viewProjection(program.uniform("uViewProjection")) {
     program.use();

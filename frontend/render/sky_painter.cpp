@@ -10,7 +10,7 @@ namespace {
 
 // One triangle covering the view, made from the vertex index alone. The way each corner looks
 // is linear across the screen, so only its length is left to the pixels.
-constexpr const char* vertexSource = R"(
+constexpr const char* skyVertexSource = R"(
 uniform mat4 uInverse;
 out vec3 vLook;
 void main() {
@@ -22,7 +22,7 @@ void main() {
 }
 )";
 
-constexpr const char* fragmentSource = R"(
+constexpr const char* skyFragmentSource = R"(
 precision highp float;
 in vec3 vLook;
 uniform vec3 uTop;
@@ -39,8 +39,9 @@ void main() {
 } // namespace
 
 SkyPainter::SkyPainter()
-    : program_("sky", vertexSource, fragmentSource), inverseLocation_(program_.uniform("uInverse")),
-      topLocation_(program_.uniform("uTop")), horizonLocation_(program_.uniform("uHorizon")) {}
+    : program_("sky", skyVertexSource, skyFragmentSource),
+      inverseLocation_(program_.uniform("uInverse")), topLocation_(program_.uniform("uTop")),
+      horizonLocation_(program_.uniform("uHorizon")) {}
 
 void SkyPainter::draw(const Mat4& projection, const Mat4& view, const SceneLighting& lighting) {
     // Only the way the camera looks matters to the sky, not where it stands.

@@ -59,6 +59,20 @@ float Font::kerning(char32_t left, char32_t right) const {
            unitsToEm_;
 }
 
+bool Font::inkBox(char32_t codepoint, Box& out) const {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    if (!stbtt_GetGlyphBox(info_.get(), glyphIndex(codepoint), &x0, &y0, &x1, &y1) || x1 <= x0 ||
+        y1 <= y0) {
+        return false;
+    }
+    out = {static_cast<float>(x0) * unitsToEm_, static_cast<float>(y0) * unitsToEm_,
+           static_cast<float>(x1) * unitsToEm_, static_cast<float>(y1) * unitsToEm_};
+    return true;
+}
+
 Font::Bitmap Font::render(char32_t codepoint, int emPixels) const {
     const int glyph = glyphIndex(codepoint);
     const float scale = stbtt_ScaleForMappingEmToPixels(info_.get(), static_cast<float>(emPixels));

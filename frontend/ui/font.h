@@ -36,6 +36,12 @@ public:
     float advance(char32_t codepoint) const;
     // What to add to the advance between these two, per em.
     float kerning(char32_t left, char32_t right) const;
+    // Where the glyph's ink lies from the pen on the baseline, per em with y up; false for a
+    // glyph with no ink (a space).
+    struct Box {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    bool inkBox(char32_t codepoint, Box& out) const;
     Bitmap render(char32_t codepoint, int emPixels) const;
 
 private:

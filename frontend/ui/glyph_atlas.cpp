@@ -1,6 +1,7 @@
 #include "frontend/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frontend/ui/font.h"
@@ -10,6 +11,39 @@ namespace brawn::frontend {
 namespace {
 // Empty pixels around each glyph, so filtering never reaches a neighbour.
 constexpr int padding = 1;
+
+// The coverage grown by `radius` pixels all round, with a soft edge one pixel wide.
+Font::Bitmap grown(const Font::Bitmap& in, int radius) {
+    Font::Bitmap out;
+    out.width = in.width + 2 * radius;
+    out.height = in.height + 2 * radius;
+    out.left = in.left - radius;
+    out.top = in.top - radius;
+    out.pixels.assign(static_cast<std::size_t>(out.width * out.height), 0);
+    const float reach = static_cast<float>(radius) + 0.5f;
+    for (int y = 0; y < in.height; ++y) {
+        for (int x = 0; x < in.width; ++x) {
+            const unsigned char c = in.pixels[static_cast<std::size_t>(y * in.width + x)];
+            if (c == 0) {
+                continue;
+            }
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    const float weight = std::clamp(reach - d, 0.0f, 1.0f);
+                    if (weight <= 0) {
+                        continue;
+                    }
+                    const auto v = static_cast<unsigned char>(static_cast<float>(c) * weight);
+                    unsigned char& o = out.pixels[static_cast<std::size_t>(
+                        (y + dy + radius) * out.width + (x + dx + radius))];
+                    o = std::max(o, v);
+                }
+            }
+        }
+    }
+    return out;
+}
 } // namespace
 
 GlyphAtlas::GlyphAtlas(const Font& font, int size) : font_(font), size_(size) {
@@ -22,13 +56,17 @@ GlyphAtlas::GlyphAtlas(const Font& font, int size) : font_(font), size_(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t codepoint, int emPixels) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 16) |
+const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t codepoint, int emPixels, int outline) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 32) |
+                              (static_cast<std::uint64_t>(outline & 0xffff) << 16) |
                               static_cast<std::uint64_t>(emPixels & 0xffff);
     if (const auto it = glyphs_.find(key); it != glyphs_.end()) {
         return it->second;
     }
-    const Font::Bitmap bitmap = font_.render(codepoint, emPixels);
+    Font::Bitmap bitmap = font_.render(codepoint, emPixels);
+    if (outline > 0 && bitmap.width > 0 && bitmap.height > 0) {
+        bitmap = grown(bitmap, outline);
+    }
     Glyph g{{0, 0}, {0, 0}, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
     int x = 0;
     int y = 0;

@@ -28,8 +28,10 @@ public:
 
     explicit GlyphAtlas(const Font& font, int size = 1024);
 
-    // Baked on first use; a glyph with no ink (a space) has no size.
-    const Glyph& glyph(char32_t codepoint, int emPixels);
+    // Baked on first use; a glyph with no ink (a space) has no size. With an outline of so
+    // many pixels, the glyph's ink grown by that much all round, which a label's outline is
+    // drawn with under its letters.
+    const Glyph& glyph(char32_t codepoint, int emPixels, int outline = 0);
     GLuint texture() const { return texture_.get(); }
     void setBeforeReset(std::function<void()> hook) { beforeReset_ = std::move(hook); }
 

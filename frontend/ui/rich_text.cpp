@@ -1,8 +1,9 @@
 #include "frontend/ui/rich_text.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
+
+#include "platform/compat/charconv.h"
 
 namespace brawn::frontend {
 
@@ -113,7 +114,7 @@ std::optional<float> parseSize(std::string_view v, float current) {
         v.remove_suffix(1);
     }
     float n = 0;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    const auto [end, error] = fromChars(v.data(), v.data() + v.size(), n);
     if (error != std::errc() || end != v.data() + v.size() || n < 0) {
         return std::nullopt;
     }

@@ -11,7 +11,7 @@ namespace {
 // Quads per draw call; past this the batch draws and starts again.
 constexpr std::size_t maxQuads = 8192;
 
-constexpr const char* vertexSource = R"(
+constexpr const char* uiVertexSource = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -37,7 +37,7 @@ void main() {
 // vShape: corner radius, radial fill, glyph flag. A software renderer pays for both sides of a
 // branch, so the shapes are selected rather than branched to, and radial fills, the one costly
 // shape, have a program of their own.
-constexpr const char* fragmentBody = R"(
+constexpr const char* uiFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -65,7 +65,7 @@ void main() {
 
 std::string fragmentSource(bool radial) {
     return std::string(radial ? "#define RADIAL\n" : "") + "precision highp float;\n" +
-           fragmentBody;
+           uiFragmentBody;
 }
 
 void attribute(GLuint index, GLint components, std::size_t offset, GLsizei stride) {
@@ -77,7 +77,7 @@ void attribute(GLuint index, GLint components, std::size_t offset, GLsizei strid
 } // namespace
 
 UiBatch::Program::Program(bool radial)
-    : program(radial ? "radial interface" : "interface", vertexSource, fragmentSource(radial)),
+    : program(radial ? "radial interface" : "interface", uiVertexSource, fragmentSource(radial)),
       screenSize(program.uniform("uScreenSize")), texture(program.uniform("uTexture")) {}
 
 UiBatch::UiBatch() : plain_(false), radial_(true) {

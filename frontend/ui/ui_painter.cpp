@@ -5,7 +5,9 @@
 
 #include "frontend/render/texture_cache.h"
 #include "frontend/ui/element_frame.h"
+#include "frontend/ui/ink_painter.h"
 #include "platform/core/scene_object.h"
+#include "platform/gesture/drawing_ink.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -73,6 +75,8 @@ void UiPainter::draw(UiSystem& ui, PixelSize screen) {
             drawImage(*image, frame, color);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             drawRawImage(*raw, frame, color);
+        } else if (const auto* ink = dynamic_cast<const DrawingInk*>(g)) {
+            paintInk(*ink, frame, color.a / ink->color().a, batch_, textures_.get(nullptr));
         }
     }
     batch_.flush();
@@ -146,45 +150,58 @@ void UiPainter::drawText(const Text& text, const ElementFrame& frame, Color colo
     if (text.text().empty()) {
         return;
     }
-    const float unitsToPixels = frame.verticalScale();
-    const bool snap = frame.upright();
-    for (const PlacedGlyph& placed : layout(text, text.rectTransform()->rect(), color)) {
-        const float pixels = placed.size * unitsToPixels;
-        const int bake = std::min(static_cast<int>(std::lround(pixels)), largestBake);
-        if (bake < 1 || placed.color.a <= invisible) {
-            continue;
+    const std::vector<PlacedGlyph>& glyphs = layout(text, text.rectTransform()->rect(), color);
+    Color outline = text.outlineColor();
+    outline.a *= color.a;
+    if (text.outlineWidth() > 0 && outline.a > invisible) {
+        // Under all the letters first, so no letter's outline covers its neighbour.
+        for (const PlacedGlyph& placed : glyphs) {
+            drawGlyph(placed, frame, outline, text.outlineWidth());
         }
-        const GlyphAtlas::Glyph& g = atlas_.glyph(placed.codepoint, bake);
-        if (g.width == 0) {
-            continue;
-        }
-        UiQuad quad;
-        quad.glyph = true;
-        quad.color = placed.color;
-        const Vec2 uv0 = g.uvTopLeft;
-        const Vec2 uv1 = g.uvBottomRight;
-        quad.uvs = {Vec2(uv0.x, uv1.y), Vec2(uv1.x, uv1.y), Vec2(uv1.x, uv0.y), uv0};
-        // Local units per baked pixel.
-        const float k = placed.size / static_cast<float>(bake);
-        const Vec2 topLeft{placed.pen.x + static_cast<float>(g.left) * k,
-                           placed.pen.y - static_cast<float>(g.top) * k};
-        if (snap && bake == static_cast<int>(std::lround(pixels))) {
-            // Whole pixels for a glyph drawn at its baked size keep its edges sharp.
-            const Vec2 p = frame.toScreen(topLeft);
-            const Vec2 tl{std::round(p.x), std::round(p.y)};
-            const auto w = static_cast<float>(g.width);
-            const auto h = static_cast<float>(g.height);
-            quad.corners = {Vec2(tl.x, tl.y - h), Vec2(tl.x + w, tl.y - h), Vec2(tl.x + w, tl.y),
-                            tl};
-        } else {
-            const float w = static_cast<float>(g.width) * k;
-            const float h = static_cast<float>(g.height) * k;
-            quad.corners = {frame.toScreen({topLeft.x, topLeft.y - h}),
-                            frame.toScreen({topLeft.x + w, topLeft.y - h}),
-                            frame.toScreen({topLeft.x + w, topLeft.y}), frame.toScreen(topLeft)};
-        }
-        batch_.add(quad, atlas_.texture());
     }
+    for (const PlacedGlyph& placed : glyphs) {
+        drawGlyph(placed, frame, placed.color, 0);
+    }
+}
+
+void UiPainter::drawGlyph(const PlacedGlyph& placed, const ElementFrame& frame, Color color,
+                          float outline) {
+    const float unitsToPixels = frame.verticalScale();
+    const float pixels = placed.size * unitsToPixels;
+    const int bake = std::min(static_cast<int>(std::lround(pixels)), largestBake);
+    if (bake < 1 || color.a <= invisible) {
+        return;
+    }
+    // Local units per baked pixel.
+    const float k = placed.size / static_cast<float>(bake);
+    const int grow = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / k))) : 0;
+    const GlyphAtlas::Glyph& g = atlas_.glyph(placed.codepoint, bake, grow);
+    if (g.width == 0) {
+        return;
+    }
+    UiQuad quad;
+    quad.glyph = true;
+    quad.color = color;
+    const Vec2 uv0 = g.uvTopLeft;
+    const Vec2 uv1 = g.uvBottomRight;
+    quad.uvs = {Vec2(uv0.x, uv1.y), Vec2(uv1.x, uv1.y), Vec2(uv1.x, uv0.y), uv0};
+    const Vec2 topLeft{placed.pen.x + static_cast<float>(g.left) * k,
+                       placed.pen.y - static_cast<float>(g.top) * k};
+    if (frame.upright() && bake == static_cast<int>(std::lround(pixels))) {
+        // Whole pixels for a glyph drawn at its baked size keep its edges sharp.
+        const Vec2 p = frame.toScreen(topLeft);
+        const Vec2 tl{std::round(p.x), std::round(p.y)};
+        const auto w = static_cast<float>(g.width);
+        const auto h = static_cast<float>(g.height);
+        quad.corners = {Vec2(tl.x, tl.y - h), Vec2(tl.x + w, tl.y - h), Vec2(tl.x + w, tl.y), tl};
+    } else {
+        const float w = static_cast<float>(g.width) * k;
+        const float h = static_cast<float>(g.height) * k;
+        quad.corners = {frame.toScreen({topLeft.x, topLeft.y - h}),
+                        frame.toScreen({topLeft.x + w, topLeft.y - h}),
+                        frame.toScreen({topLeft.x + w, topLeft.y}), frame.toScreen(topLeft)};
+    }
+    batch_.add(quad, atlas_.texture());
 }
 
 } // namespace brawn::frontend

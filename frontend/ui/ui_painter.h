@@ -25,9 +25,10 @@ struct ElementFrame;
 class TextureCache;
 
 // Draws the screens over the scene from the UI model, every graphic in draw order at its
-// element's place: images with their colour, sprite and fill, raw images, and text labels with
-// glyphs baked at the size they are drawn. A button's own image is rounded where it has no
-// sprite, darker while held and greyed while it takes no clicks; canvas group alpha fades all.
+// element's place: images with their colour, sprite and fill, raw images, text labels with
+// glyphs baked at the size they are drawn (and their outlines under them), and the ink of
+// drawing surfaces. A button's own image is rounded where it has no sprite, darker while held
+// and greyed while it takes no clicks; canvas group alpha fades all.
 class UiPainter {
 public:
     UiPainter(TextureCache& textures, const std::filesystem::path& fontFile);
@@ -50,6 +51,9 @@ private:
     void drawImage(const Image& image, const ElementFrame& frame, Color color);
     void drawRawImage(const RawImage& image, const ElementFrame& frame, Color color);
     void drawText(const Text& text, const ElementFrame& frame, Color color);
+    // One letter, or with an outline width (in the label's units) its outline.
+    void drawGlyph(const PlacedGlyph& placed, const ElementFrame& frame, Color color,
+                   float outline);
     const std::vector<PlacedGlyph>& layout(const Text& text, const Rect& rect, Color color);
 
     TextureCache& textures_;

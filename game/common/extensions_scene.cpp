@@ -14,16 +14,33 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/pointer_event.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace brawn {
 
 namespace {
-const bool staticsRegistered =
+const bool extensionsSceneStaticsRegistered =
     ProgramStatics::add([] { Extensions::SpawnAtFixedDistances({}, false); });
 } // namespace
+
+bool Extensions::IsPointerOverScreenElement() {
+    Engine& engine = Engine::current();
+    const Input& input = engine.input();
+    const UiSystem& ui = engine.ui();
+    // A touch screen has no mouse pointer; its fingers are asked about below.
+    if (!input.touchSupported() && ui.isPointerOverElement(PointerEvent::mouseId)) {
+        return true;
+    }
+    if (input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began) {
+        return ui.isPointerOverElement(input.touch(0).fingerId) ||
+               static_cast<bool>(ui.currentSelected());
+    }
+    return false;
+}
 
 ParticleEffect*
 Extensions::ReturnInActiveParticle(const std::vector<Ref<ParticleEffect>>& particles) {

@@ -14,7 +14,8 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] { PlayerScript::overPowerAt = 0; });
+const bool playerScriptStaticsRegistered =
+    ProgramStatics::add([] { PlayerScript::overPowerAt = 0; });
 
 // The power from which the bar takes its second colour: an amount, not a share of the maximum.
 constexpr float powerColorThreshold = 70;

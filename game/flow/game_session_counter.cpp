@@ -13,7 +13,8 @@ struct GameSessionCounterStatics {
 };
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add(GameSessionCounterStatics::reset);
+const bool gameSessionCounterStaticsRegistered =
+    ProgramStatics::add(GameSessionCounterStatics::reset);
 }
 
 int GameSessionCounter::gameCount() {

@@ -21,7 +21,7 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] {
+const bool levelManagerStaticsRegistered = ProgramStatics::add([] {
     LevelManager::Instance.reset();
     LevelManager::moveToTraining = true;
     LevelManager::moveToTattoo = false;

@@ -31,7 +31,7 @@ std::set<std::string, std::less<>>& reported() {
     static std::set<std::string, std::less<>> keys;
     return keys;
 }
-const bool staticsRegistered = ProgramStatics::add([] { reported().clear(); });
+const bool storedProgressStaticsRegistered = ProgramStatics::add([] { reported().clear(); });
 
 template <typename T> void warnReplaced(std::string_view key, T stored, T used) {
     if (!reported().emplace(key).second) {

@@ -30,7 +30,7 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] {
+const bool uiManagerStaticsRegistered = ProgramStatics::add([] {
     UiManager::Instance.reset();
     UiManager::maxStamina = 100;
     UiManager::multiToRefill = 1.1f;

@@ -12,7 +12,7 @@ struct StorageNoticeStatics {
 };
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add(StorageNoticeStatics::reset);
+const bool storageNoticeStaticsRegistered = ProgramStatics::add(StorageNoticeStatics::reset);
 }
 
 void StorageNotice::onFirstFrame() {

@@ -11,7 +11,7 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] { Tutorial::instance.reset(); });
+const bool tutorialStaticsRegistered = ProgramStatics::add([] { Tutorial::instance.reset(); });
 }
 
 void Tutorial::onCreated() {

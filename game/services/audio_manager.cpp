@@ -11,7 +11,8 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] { AudioManager::Instance.reset(); });
+const bool audioManagerStaticsRegistered =
+    ProgramStatics::add([] { AudioManager::Instance.reset(); });
 
 void enable(const Ref<AudioSource>& source, bool enabled) {
     if (source) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/program_statics.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/trace.h"
 #include "platform/engine/engine.h"
@@ -16,6 +17,9 @@ namespace {
 // Offline probes that follow each other at once before the checks slow down.
 constexpr int quickRetries = 3;
 constexpr double retryWait = 5.0;
+
+const bool checkConnectionStaticsRegistered =
+    ProgramStatics::add([] { CheckConnection::noticeClosed = false; });
 } // namespace
 
 void CheckConnection::onFirstFrame() {
@@ -53,9 +57,10 @@ void CheckConnection::onProbeResult(bool isConnected) {
         if (NoInternetDialog->activeSelf()) {
             NoInternetDialog->setActive(false);
         }
+        noticeClosed = false;
         return;
     }
-    if (!NoInternetDialog->activeSelf()) {
+    if (!NoInternetDialog->activeSelf() && !noticeClosed) {
         NoInternetDialog->setActive(true);
     }
     ++calls;
@@ -70,6 +75,14 @@ Sequence CheckConnection::WaitForTime() {
     co_await wait::endOfFrame();
     co_await wait::gameSeconds(retryWait);
     checkForConnectivity();
+}
+
+void CheckConnection::CloseNotice() {
+    noticeClosed = true;
+    NoInternetDialog->setActive(false);
+    // Should it come back, it comes back telling that there is no internet.
+    NoInternetBg->setActive(true);
+    CheckingConnection->setActive(false);
 }
 
 void CheckConnection::QuitGame() {

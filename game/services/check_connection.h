@@ -13,7 +13,8 @@ class SceneObject;
 // the no-internet dialog while probes fail and keeps probing, and stops for the rest of the
 // load at the first success. The dialog is the only consequence; play is never stopped. The
 // address probed is the settings' probe address; without one there is no check, and the game
-// counts as online.
+// counts as online. A player who closes the dialog is not shown it again, on this load or the
+// next, until the connection has come back and gone again.
 class CheckConnection : public Component {
 public:
     Ref<SceneObject> NoInternetDialog;
@@ -27,6 +28,12 @@ public:
     // Bound to the dialog's button: after a few seconds still offline, the no-internet panel
     // comes back in place of the checking indicator. It neither quits nor probes.
     void QuitGame();
+    // Bound to the dialog's close control: hides it until the next change from online to
+    // offline. Probing goes on.
+    void CloseNotice();
+
+    // The player closed the dialog, and no probe has succeeded since. Survives scene reloads.
+    static inline bool noticeClosed = false;
 
 protected:
     void onFirstFrame() override;

@@ -7,7 +7,8 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] { GameAnalyticsManager::Instance.reset(); });
+const bool gameAnalyticsManagerStaticsRegistered =
+    ProgramStatics::add([] { GameAnalyticsManager::Instance.reset(); });
 }
 
 void GameAnalyticsManager::onCreated() {

@@ -10,7 +10,8 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] { VibrationController::instance.reset(); });
+const bool vibrationControllerStaticsRegistered =
+    ProgramStatics::add([] { VibrationController::instance.reset(); });
 }
 
 void VibrationController::onCreated() {

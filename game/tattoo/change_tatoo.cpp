@@ -45,7 +45,9 @@ void ChangeTatoo::togglePanel() {
     } else {
         SetAnimator(0);
         playerAnim->setBool("blend", true);
-        botAnim->setBool("blend", true);
+        if (botAnim) {
+            botAnim->setBool("blend", true);
+        }
         isTatooCam = false;
     }
 }
@@ -62,7 +64,9 @@ void ChangeTatoo::ChangeCamera(bool _tatooCam) {
 void ChangeTatoo::SetAnimator(int setIndex) {
     const auto entry = static_cast<std::size_t>(setIndex);
     playerAnim->setController(controllersPlayer.at(entry));
-    botAnim->setController(controllersBot.at(entry));
+    if (botAnim) {
+        botAnim->setController(controllersBot.at(entry));
+    }
 }
 
 void ChangeTatoo::ApplyTatoo() {

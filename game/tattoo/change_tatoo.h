@@ -26,9 +26,11 @@ public:
     // Fighters put on hold while the preview is on.
     std::vector<Ref<PlayerScript>> player;
     Ref<Animator> playerAnim;
+    // The opponent's; an area without one leaves it unset.
     Ref<Animator> botAnim;
     // Entry 0: the set for a closed panel; entry 1: the set for the panel and ApplyTatoo.
     std::vector<std::shared_ptr<const AnimatorController>> controllersPlayer;
+    // The same for the opponent, when there is one.
     std::vector<std::shared_ptr<const AnimatorController>> controllersBot;
     std::shared_ptr<Material> boyMaterial;
     std::vector<std::shared_ptr<Texture>> tatoos;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/flow/stored_progress.h"
+#include "game/tattoo/tattoo_catalogue.h"
 #include "game/tattoo/tattoo_level_main.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -36,13 +37,16 @@ void ExampleGestureHandler::OnRecognize(const std::optional<GestureResult>& resu
 
 void ExampleGestureHandler::FindTattooIndex(const std::string& id) {
     const auto& patterns = recognizer->recognizer().patterns();
-    const int count = static_cast<int>(patterns.size());
-    int k = storedAmount(keys::TattoIndex, 0, 0, std::numeric_limits<int>::max()) - 1;
-    // Once the catalogue is used up the set-up shows the first tattoo again: expect that one.
-    if (k >= count) {
-        k = 0;
+    const int visits = storedAmount(keys::TattoIndex, 0, 0, std::numeric_limits<int>::max());
+    // The tattoo set up for this visit, also once the catalogue has gone round.
+    int k = visits - 1;
+    if (k >= 0) {
+        if (const TattooCatalogue* catalogue = recognizer->getComponent<TattooCatalogue>()) {
+            k = catalogue->entryAfter(k);
+        }
     }
-    if (k >= 0 && k < count && patterns[static_cast<std::size_t>(k)].name == id) {
+    if (k >= 0 && k < static_cast<int>(patterns.size()) &&
+        patterns[static_cast<std::size_t>(k)].name == id) {
         isSame = true;
         Log::info("Found tattoo at: " + std::to_string(k));
     }

@@ -21,9 +21,7 @@ void TattoSetup::SetUpTattoo() {
     totalTatto = tattoIndex;
     recognizer = getComponent<DrawingSurface>();
     const Ref<TattooCatalogue> catalogue = getComponent<TattooCatalogue>();
-    if (tattoIndex >= static_cast<int>(catalogue->tattooBg.size())) {
-        tattoIndex = 0;
-    }
+    tattoIndex = catalogue->entryAfter(tattoIndex);
     const auto entry = static_cast<std::size_t>(tattoIndex);
     catalogue->tattooBgUi->setSprite(catalogue->tattooBg.at(entry));
     catalogue->tattooDotedUi->setSprite(catalogue->tattooDoted.at(entry));

@@ -10,7 +10,7 @@ class TattooCatalogue;
 
 // Puts the next tattoo of the catalogue on the drawing screen each time the screen opens —
 // its picture, its dotted outline and its own object — and counts the visit in the store.
-// Once the catalogue is used up every later visit shows the first tattoo again.
+// Once the catalogue is used up the visits go round it again, in the same order.
 class TattoSetup : public Component {
 public:
     // The surface on this object, whose recognizer holds the patterns; found on activation.

@@ -14,7 +14,8 @@ class Sprite;
 
 // The tattoo catalogue, carried by the object of the drawing surface beside its reference
 // patterns: entry i of each list, and pattern i, belong to tattoo i. The dotted outlines and
-// per-tattoo objects hold at least as many entries as the pictures.
+// per-tattoo objects hold at least as many entries as the pictures. The visits go through the
+// catalogue in order, and round again once it is used up.
 class TattooCatalogue : public Component {
 public:
     // The finished picture of each tattoo.
@@ -25,6 +26,10 @@ public:
     std::vector<Ref<SceneObject>> tattooDrawObjs;
     Ref<Image> tattooBgUi;
     Ref<Image> tattooDotedUi;
+
+    // The entry shown on the visit that follows `visits` earlier ones (at least 0): the count
+    // taken round the catalogue. 0 while the catalogue is empty.
+    int entryAfter(int visits) const;
 };
 
 } // namespace brawn

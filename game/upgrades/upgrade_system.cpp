@@ -26,7 +26,7 @@
 namespace brawn {
 
 namespace {
-const bool staticsRegistered = ProgramStatics::add([] {
+const bool upgradeSystemStaticsRegistered = ProgramStatics::add([] {
     UpgradeSystem::upgradePowerCoin = 100;
     UpgradeSystem::upgradeStaminaCoin = 100;
     UpgradeSystem::power = 0;
@@ -49,7 +49,7 @@ constexpr double muscleStepInterval = 1.0 / 60;
 constexpr int muscleUpPose = 10;
 constexpr int standingPose = 0;
 // Labels of what the coins cannot buy yet are faded to this alpha.
-constexpr float shortAlpha = 0.7f;
+constexpr float unaffordableAlpha = 0.7f;
 
 // A whole number prints without decimals, as 120.
 std::string displayNumber(float value) {
@@ -72,7 +72,7 @@ bool shown(const Ref<Text>& label) {
 
 void setAlpha(Text& label, bool affordable) {
     Color c = label.color();
-    c.a = affordable ? 1.0f : shortAlpha;
+    c.a = affordable ? 1.0f : unaffordableAlpha;
     label.setColor(c);
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
 
 #include "game/common/extensions.h"
+#include "platform/compat/bit.h"
 #include "platform/core/scene.h"
 #include "platform/render/bounds.h"
 
@@ -29,6 +31,12 @@ Vec3 onCircle(float radius, float degrees) {
     const float radians = degrees * deg2Rad;
     return {radius * std::cos(radians), radius * std::sin(radians), 0};
 }
+
+// Rings double their places while their radius grows by a fixed step, so a small radius factor
+// packs ever more places onto a few spots of the two-decimal grid (every place of a ring of
+// radius 0 is the centre). Past this many places a ring cannot hold anything new in any
+// reasonable time, and the ring steps end there.
+constexpr int maxRingPlaces = 1 << 18;
 
 // To two decimals, halves to the even neighbour.
 float roundTwoDecimals(float v) {
@@ -120,34 +128,52 @@ void SpawnRelatedUtility::GenCircleShape(float tmpRadMul, float /*tmpRadNew*/, i
     radNew = 0.03f * tmpRadMul;
     points = 4;
     _pointsmultiplier = 1;
+    TakenPoints taken(positions.begin(), positions.end());
     for (int step = 0; step < count; ++step) {
-        DrawSomething(0, 0, positions);
+        if (!ringStep(0, 0, positions, taken)) {
+            return;
+        }
     }
 }
 
-void SpawnRelatedUtility::DrawSomething(int index, int ringIndex, std::vector<Vec3>& positions) {
+bool SpawnRelatedUtility::DrawSomething(int index, int ringIndex, std::vector<Vec3>& positions) {
+    TakenPoints taken(positions.begin(), positions.end());
+    return ringStep(index, ringIndex, positions, taken);
+}
+
+std::size_t SpawnRelatedUtility::PointHash::operator()(const Vec3& p) const {
+    std::size_t h = 0;
+    for (int i = 0; i < 3; ++i) {
+        // Adding zero turns -0 into 0, which compare equal and so must hash alike.
+        h = h * 1000003u ^ bitCast<std::uint32_t>(p[i] + 0.0f);
+    }
+    return h;
+}
+
+bool SpawnRelatedUtility::ringStep(int index, int ringIndex, std::vector<Vec3>& positions,
+                                   TakenPoints& taken) {
     for (;;) {
         const int places = points * _pointsmultiplier;
         const float ringRadius = radNew * _radiusmultiplier;
+        if (places > maxRingPlaces || !std::isfinite(ringRadius)) {
+            return false;
+        }
         angle = (angle + 360.0f / static_cast<float>(places)) * static_cast<float>(index);
         const Vec3 candidate = onCircle(ringRadius, angle);
         const Vec3 p{roundTwoDecimals(candidate.x), roundTwoDecimals(candidate.y), 0};
-        if (std::find(positions.begin(), positions.end(), p) == positions.end()) {
+        if (taken.insert(p).second) {
             positions.push_back(p);
-            return;
+            return true;
         }
         index = std::min(index + 1, places);
         angle = 0;
         if (index == places) {
-            // With a zero base radius every ring lies on the centre, which is taken: growing
-            // rings would never end.
-            if (radNew == 0) {
-                return;
-            }
             _pointsmultiplier *= 2;
             _radiusmultiplier += 2;
             ++ringIndex;
-            DrawSomething(0, ringIndex, positions);
+            if (!ringStep(0, ringIndex, positions, taken)) {
+                return false;
+            }
             index = 0;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -15,9 +16,9 @@ namespace brawn {
 //
 // Every generator appends to the caller's list and never adds a point the list holds already,
 // so a list is a set of distinct points; the check scans the list, which makes n points cost
-// on the order of n² comparisons. The generators are meant for building layouts on demand,
-// never every frame. Angles are in degrees; hex layouts put column c, row r of cells of radius
-// R at (1.5 R c, sqrt(3) R (c / 2 + r)).
+// on the order of n² comparisons (the rings, which try many places per point, use a set). The
+// generators are meant for building layouts on demand, never every frame. Angles are in degrees;
+// hex layouts put column c, row r of cells of radius R at (1.5 R c, sqrt(3) R (c / 2 + r)).
 class SpawnRelatedUtility : public Component {
 public:
     // Parent of the cell objects the hexagon generator creates.
@@ -47,12 +48,16 @@ public:
     void GenRectShape(float hexRadius, int mapHeight, int mapWidth, std::vector<Vec3>& positions,
                       const Ref<Transform>& parentPos);
     // Concentric rings around the origin, one new point per step for `count` steps; ring k
-    // has 4 x 2^k places at radius 0.03 t (0.15 t + 2k) for t = tmpRadMul.
+    // has 4 x 2^k places at radius 0.03 t (0.15 t + 2k) for t = tmpRadMul. The steps end early
+    // when the rings can offer nothing more: a radius factor of 0, or one so small that the
+    // rings' places outgrow the spots on them, gives only the few points it can; one that makes
+    // the radius infinite or not a number gives none.
     void GenCircleShape(float tmpRadMul, float tmpRadNew, int count, int ptMult,
                         std::vector<Vec3>& positions);
     // One ring step: the first free place of the current ring, moving on to the next ring
-    // (and adding its first free place as well) when this one is full.
-    void DrawSomething(int index, int ringIndex, std::vector<Vec3>& positions);
+    // (and adding its first free place as well) when this one is full. Returns false when it
+    // gave up, the rings having no free place left worth trying.
+    bool DrawSomething(int index, int ringIndex, std::vector<Vec3>& positions);
     // `Limit` points on the circle of radius tmpRradius, tmpAngle degrees apart from 0.
     void GenSpiralShape(int Limit, float tmpRradius, float tmpAngle, std::vector<Vec3>& positions);
     // Sweeps of the left half circle from top to bottom, 10 degrees apart, each point 0.001
@@ -77,6 +82,14 @@ public:
 
 protected:
     void onFrame() override;
+
+private:
+    struct PointHash {
+        std::size_t operator()(const Vec3& p) const;
+    };
+    // The points of the caller's list, for a ring step to look up at once.
+    using TakenPoints = std::unordered_set<Vec3, PointHash>;
+    bool ringStep(int index, int ringIndex, std::vector<Vec3>& positions, TakenPoints& taken);
 };
 
 } // namespace brawn

@@ -13,8 +13,8 @@ namespace brawn {
 
 void AnimationSystem::update(float dt) {
     updating_ = true;
-    advance(animators_, dt, "the animator");
-    advance(clipPlayers_, dt, "the clip player");
+    advance(animators_, dt, "animator update");
+    advance(clipPlayers_, dt, "clip player update");
     updating_ = false;
 }
 
@@ -26,12 +26,7 @@ template <class T> void AnimationSystem::advance(Members<T>& members, float dt, 
         if (!member || !member->isActiveAndEnabled()) {
             continue;
         }
-        try {
-            member->advance(dt);
-        } catch (const std::exception& e) {
-            scene_.engine().reportError(std::string(what) + " of '" + member->name() +
-                                        "' failed: " + e.what());
-        }
+        scene_.engine().errors().guarded(member->name(), what, [&] { member->advance(dt); });
     }
     if (members.hasGaps) {
         std::erase(members.list, nullptr);

@@ -1,7 +1,5 @@
 #include "platform/core/component.h"
 
-#include <exception>
-
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
@@ -57,13 +55,8 @@ void Component::stopAllSequences() {
     scene().sequences().stopOwnedBy(*this);
 }
 
-template <class F> void Component::guarded(const char* moment, F&& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        engine().reportError(std::string(moment) + " of a component on '" + name() +
-                             "' failed: " + e.what());
-    }
+void Component::reportFailure(const char* moment, std::string_view message) {
+    engine().reportError(name(), moment, message);
 }
 
 void Component::runCreated() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <string_view>
 
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
@@ -76,6 +78,10 @@ protected:
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onContactEnter(const Contact& /*contact*/) {}
 
+    // Runs `call` the way the engine runs a moment: what it throws is reported to the engine
+    // as a failure of `moment` on this object, and the caller goes on.
+    template <class F> void guarded(const char* moment, F&& call);
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -93,7 +99,7 @@ private:
     void runTriggerEnter(Collider& other);
     void runTriggerExit(Collider& other);
     void runContactEnter(const Contact& contact);
-    template <class F> void guarded(const char* moment, F&& hook);
+    void reportFailure(const char* moment, std::string_view message);
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -110,4 +116,14 @@ private:
 
 template <class T> T* brawn::Component::getComponent() const {
     return owner_->getComponent<T>();
+}
+
+template <class F> void brawn::Component::guarded(const char* moment, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        reportFailure(moment, e.what());
+    } catch (...) {
+        reportFailure(moment, "an exception of unknown type");
+    }
 }

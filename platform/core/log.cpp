@@ -1,8 +1,10 @@
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace brawn {
 
@@ -14,6 +16,10 @@ std::mutex& logMutex() {
 Log::Sink& currentSink() {
     static Log::Sink sink;
     return sink;
+}
+std::vector<const Log::Watcher*>& watchers() {
+    static std::vector<const Log::Watcher*> list;
+    return list;
 }
 bool& quiet() {
     static bool q = false;
@@ -32,8 +38,11 @@ const char* prefix(Log::Level level) {
 }
 } // namespace
 
-void Log::write(Level level, std::string_view message) {
+void Log::write(Level level, std::string_view message, Origin origin) {
     std::lock_guard lock(logMutex());
+    for (const Watcher* watcher : watchers()) {
+        (*watcher)(level, message, origin);
+    }
     if (currentSink()) {
         currentSink()(level, message);
         return;
@@ -51,6 +60,16 @@ Log::Sink Log::setSink(Sink sink) {
 void Log::setQuiet(bool q) {
     std::lock_guard lock(logMutex());
     quiet() = q;
+}
+
+Log::Watch::Watch(Watcher watcher) : watcher_(std::move(watcher)) {
+    std::lock_guard lock(logMutex());
+    watchers().push_back(&watcher_);
+}
+
+Log::Watch::~Watch() {
+    std::lock_guard lock(logMutex());
+    std::erase(watchers(), &watcher_);
 }
 
 } // namespace brawn

@@ -7,7 +7,7 @@
 
 namespace brawn {
 
-Scene::Scene(Engine& engine) : engine_(&engine), sequences_(engine.time()) {}
+Scene::Scene(Engine& engine) : engine_(&engine), sequences_(engine.time(), engine.errors()) {}
 
 Scene::~Scene() {
     // Teardown runs no hook: sequences end first, then objects go without their moments.
@@ -138,7 +138,7 @@ void Scene::destroy(SceneObject& object) {
         return;
     }
     object.destroyQueued_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(object);
 }
 
 void Scene::destroy(Component& component) {
@@ -146,7 +146,7 @@ void Scene::destroy(Component& component) {
         return;
     }
     component.destroyQueued_ = true;
-    componentDestroyQueue_.push_back(&component);
+    componentDestroyQueue_.emplace_back(component);
 }
 
 void Scene::keepAcrossReloads(SceneObject& object) {
@@ -238,18 +238,15 @@ void Scene::applyDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : components) {
-            if (c->isAlive() && c->owner_->isAlive()) {
+        for (const Ref<Component>& c : components) {
+            if (c) {
                 destroyComponentNow(*c);
             }
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (SceneObject* o : objects) {
-            // An object may already be gone with a parent destroyed before it.
-            const bool alive = std::any_of(objects_.begin(), objects_.end(),
-                                           [o](const auto& p) { return p.get() == o; });
-            if (alive) {
+        for (const Ref<SceneObject>& o : objects) {
+            if (o) {
                 destroyNow(*o);
             }
         }

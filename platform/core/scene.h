@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/prefab.h"
+#include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/sequence/sequence_scheduler.h"
 
@@ -93,8 +94,10 @@ private:
     std::vector<Component*> components_; // creation order; nullptr once destroyed
     std::vector<Component*> startQueue_;
     std::size_t batchStart_ = 0;
-    std::vector<SceneObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Handles, not pointers: a queued object may go with its parent, or a queued component
+    // with its object, before its own turn comes.
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     int batchDepth_ = 0;
     int loadCount_ = 0;
     bool reloadRequested_ = false;

@@ -4,7 +4,6 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_mixer.h"
-#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_simulator.h"
 #include "platform/physics/physics_world.h"
@@ -44,7 +43,7 @@ Engine::Engine(EngineServices services, std::uint64_t seed)
     : services_(std::move(services)), random_(seed), input_(std::make_unique<Input>()),
       touchSimulator_(std::make_unique<TouchSimulator>()),
       renderSettings_(std::make_unique<RenderSettings>()),
-      tweens_(std::make_unique<TweenSystem>(random_)) {
+      tweens_(std::make_unique<TweenSystem>(random_, errors_)) {
     if (!services_.prefs || !services_.mixer || !services_.haptics || !services_.analytics ||
         !services_.web) {
         throw std::invalid_argument("the engine needs every service back-end");
@@ -63,6 +62,7 @@ Engine::~Engine() {
     animation_.reset();
     physics_.reset();
     scene_.reset();
+    errors_.summarize();
     currentEngine() = previous_;
 }
 
@@ -83,8 +83,9 @@ void Engine::frame(double realFrameTime) {
     time_.beginFrame(realFrameTime);
     input_->beginFrame();
     touchSimulator_->update(*input_, time_.unscaledDeltaTime());
-    services_.web->poll();
-    services_.analytics->poll();
+    // The pollers run the game's callbacks.
+    errors_.guarded({}, "web request callback", [this] { services_.web->poll(); });
+    errors_.guarded({}, "analytics callback", [this] { services_.analytics->poll(); });
 
     scene_->runFirstFrames();
     const int steps = time_.takePhysicsSteps();
@@ -121,16 +122,13 @@ void Engine::run(double seconds, double frameTime) {
 }
 
 void Engine::reload() {
+    // Told while the names in it still belong to the scene that failed.
+    errors_.summarize();
     scene_->unload();
     tweens_->killAll();
     physics_->reset();
     ui_->reset();
     scene_->load(builder_);
-}
-
-void Engine::reportError(const std::string& message) {
-    ++errorCount_;
-    Log::error(message);
 }
 
 } // namespace brawn

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/core/error_reporter.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
@@ -85,13 +87,20 @@ public:
     // Frames of `frameTime` until `seconds` of real time have passed.
     void run(double seconds, double frameTime = 1.0 / 60.0);
 
-    // A component hook failed: logged with its context, counted, and the frame goes on.
-    void reportError(const std::string& message);
-    int errorCount() const { return errorCount_; }
+    // Code the engine called failed (`moment` tells what ran, for the object of that name): the
+    // failure is counted and logged once, and the frame goes on.
+    void reportError(std::string_view object, std::string_view moment, std::string_view message) {
+        errors_.report(object, moment, message);
+    }
+    ErrorReporter& errors() { return errors_; }
+    const ErrorReporter& errors() const { return errors_; }
+    // Every failure reported so far, each repeat included.
+    std::int64_t errorCount() const { return errors_.count(); }
 
 private:
     void reload();
 
+    ErrorReporter errors_;
     EngineServices services_;
     Time time_;
     Random random_;
@@ -106,7 +115,6 @@ private:
     std::unique_ptr<UiSystem> ui_;
     Scene::Builder builder_;
     Engine* previous_ = nullptr;
-    int errorCount_ = 0;
 };
 
 } // namespace brawn

@@ -152,7 +152,9 @@ SqlitePreferenceStore::unsaved() const {
 }
 
 void SqlitePreferenceStore::collect() {
-    if (options_.settleEachPoll) {
+    // A failing file may take a second per attempt (another program's lock): then the report
+    // comes when it comes.
+    if (options_.settleEachPoll && !writer_->failing()) {
         writer_->settle(Clock::now() + settleWait, false);
     }
     StoreWriter::Report report = writer_->takeReport();

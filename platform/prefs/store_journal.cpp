@@ -1,13 +1,17 @@
 #include "platform/prefs/store_journal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace brawn {
@@ -19,7 +23,9 @@ constexpr std::uint32_t journalVersion = 1;
 // Room for thousands of writes between two commits, in two areas so that compacting one into
 // the other never leaves a moment without a whole journal.
 constexpr std::uint32_t areaSize = 256 * 1024;
-constexpr std::size_t headerSize = 64;
+// The header page also names the store file, so that a journal left by a game that died with
+// a store that is gone since can be recognised and removed.
+constexpr std::size_t headerSize = 4096;
 constexpr std::size_t totalSize = headerSize + 2 * std::size_t{areaSize};
 
 struct RecordHead {
@@ -32,16 +38,29 @@ constexpr std::uint32_t recordSize(std::size_t keyLength) {
     return static_cast<std::uint32_t>((sizeof(RecordHead) + keyLength + 3) / 4 * 4);
 }
 
-// One name per store file, the same in every process that opens it.
-std::string nameFor(const std::filesystem::path& storePath) {
+constexpr std::string_view namePrefix = "brawn-store-";
+// Where the system keeps shared memory objects by name.
+constexpr const char* sharedMemoryFolder = "/dev/shm";
+// A journal whose store's folder is gone is left this long for the folder to come back.
+constexpr auto orphanAge = std::chrono::minutes(10);
+// How long a game waits for another game's look at its journal.
+constexpr int ownAttempts = 50;
+constexpr std::chrono::milliseconds ownRetry{2};
+
+std::string storeKey(const std::filesystem::path& storePath) {
     std::error_code ignored;
-    const std::string path = std::filesystem::absolute(storePath, ignored).lexically_normal();
+    return std::filesystem::absolute(storePath, ignored).lexically_normal();
+}
+
+// One name per store file, the same in every process that opens it.
+std::string nameFor(const std::string& path) {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char c : path) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
     }
     char name[40];
-    std::snprintf(name, sizeof name, "/brawn-store-%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(name, sizeof name, "/%s%016llx", namePrefix.data(),
+                  static_cast<unsigned long long>(hash));
     return name;
 }
 
@@ -53,6 +72,8 @@ struct StoreJournal::Header {
     std::uint32_t areaSize;
     std::atomic<std::uint32_t> active;
     std::atomic<std::uint32_t> used[2];
+    std::uint32_t pathLength;
+    char path[headerSize - 40];
 };
 
 StoreJournal::Header& StoreJournal::header() const {
@@ -62,14 +83,42 @@ StoreJournal::Header& StoreJournal::header() const {
     return *static_cast<Header*>(memory_);
 }
 
+namespace {
+
+// Opens the journal and takes its lock, or gives -1 when another running game has it. Another
+// game's look for orphans holds a lock for a moment, and may remove the journal meanwhile: the
+// lock is tried for a while, and a journal removed under it is opened anew.
+int ownJournal(const std::string& name) {
+    for (int attempt = 0; attempt < ownAttempts; ++attempt) {
+        const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return -1;
+        }
+        struct stat info {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0) {
+            return fd;
+        }
+        close(fd);
+        std::this_thread::sleep_for(ownRetry);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string StoreJournal::sharedMemoryName(const std::filesystem::path& storePath) {
+    return nameFor(storeKey(storePath)).substr(1);
+}
+
 std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& storePath) {
-    std::string name = nameFor(storePath);
-    const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string key = storeKey(storePath);
+    std::string name = nameFor(key);
+    const int fd = ownJournal(name);
     if (fd < 0) {
         return nullptr;
     }
     struct stat info {};
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &info) != 0 ||
+    if (fstat(fd, &info) != 0 ||
         (static_cast<std::size_t>(info.st_size) != totalSize &&
          (ftruncate(fd, 0) != 0 || ftruncate(fd, static_cast<off_t>(totalSize)) != 0))) {
         close(fd);
@@ -79,6 +128,11 @@ std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& st
     if (memory == MAP_FAILED) {
         close(fd);
         return nullptr;
+    }
+    // Every page is touched now, so that no append ever waits for memory to be found.
+    auto* bytes = static_cast<volatile unsigned char*>(memory);
+    for (std::size_t at = 0; at < totalSize; at += 4096) {
+        bytes[at] = bytes[at];
     }
     std::unique_ptr<StoreJournal> journal(new StoreJournal(std::move(name), fd, memory));
     Header& h = journal->header();
@@ -94,7 +148,54 @@ std::unique_ptr<StoreJournal> StoreJournal::open(const std::filesystem::path& st
         h.areaSize = areaSize;
         h.magic = journalMagic;
     }
+    h.pathLength = static_cast<std::uint32_t>(std::min(key.size(), sizeof h.path));
+    std::memcpy(h.path, key.data(), h.pathLength);
+    removeOrphans(journal->name_);
     return journal;
+}
+
+void StoreJournal::removeOrphans(const std::string& own) {
+    DIR* folder = opendir(sharedMemoryFolder);
+    if (folder == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = std::string("/") + entry->d_name;
+        if (std::string_view(entry->d_name).substr(0, namePrefix.size()) != namePrefix ||
+            name == own) {
+            continue;
+        }
+        const int fd = shm_open(name.c_str(), O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        // A journal whose game still runs is locked.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &info) == 0) {
+            bool orphan = static_cast<std::size_t>(info.st_size) != totalSize;
+            if (!orphan) {
+                void* memory = mmap(nullptr, headerSize, PROT_READ, MAP_SHARED, fd, 0);
+                if (memory != MAP_FAILED) {
+                    const auto& h = *static_cast<const Header*>(memory);
+                    const auto age = std::chrono::system_clock::now() -
+                                     std::chrono::system_clock::from_time_t(info.st_mtime);
+                    std::error_code ignored;
+                    orphan =
+                        h.magic != journalMagic ||
+                        (h.pathLength <= sizeof h.path && age > orphanAge &&
+                         !std::filesystem::exists(
+                             std::filesystem::path(std::string(h.path, h.pathLength)).parent_path(),
+                             ignored));
+                    munmap(memory, headerSize);
+                }
+            }
+            if (orphan) {
+                shm_unlink(name.c_str());
+            }
+        }
+        close(fd);
+    }
+    closedir(folder);
 }
 
 StoreJournal::StoreJournal(std::string name, int fd, void* memory)

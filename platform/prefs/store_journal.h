@@ -25,6 +25,8 @@ public:
     // The journal of the store at `storePath`, created when there is none; null when shared
     // memory is not available or another running game owns it.
     static std::unique_ptr<StoreJournal> open(const std::filesystem::path& storePath);
+    // The name of that journal among the system's shared memory objects (for tests and tools).
+    static std::string sharedMemoryName(const std::filesystem::path& storePath);
     ~StoreJournal();
     StoreJournal(const StoreJournal&) = delete;
     StoreJournal& operator=(const StoreJournal&) = delete;
@@ -47,6 +49,8 @@ private:
     Header& header() const;
     std::byte* area(std::uint32_t which) const;
     static bool put(std::byte* area, std::uint32_t& used, std::string_view key, Value value);
+    // Removes the journals of games that died long ago with a store whose folder is gone.
+    static void removeOrphans(const std::string& own);
 
     std::string name_;
     int fd_;

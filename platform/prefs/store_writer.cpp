@@ -39,9 +39,14 @@ StoreWriter::StoreWriter(std::filesystem::path path, std::optional<SqliteConnect
     if (connection_) {
         connection_->setBusyTimeout(writerBusyTimeout);
         upsert_.emplace(*connection_, store_file::upsertSql);
+        startCheckpointer();
     } else {
         failing_ = true;
     }
+    // Room for the writes of many frames, so that handing them over does not allocate.
+    outbox_.reserve(256);
+    incoming_.reserve(256);
+    batch_.reserve(256);
     thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 
@@ -51,35 +56,59 @@ StoreWriter::~StoreWriter() {
 
 void StoreWriter::finish() {
     if (thread_.joinable()) {
+        handOver(true);
         thread_.request_stop();
         thread_.join();
     }
 }
 
 void StoreWriter::push(Write write) {
-    {
-        std::lock_guard lock(mutex_);
-        pushedSeq_ = write.seq;
-        incoming_.push_back(std::move(write));
+    outbox_.push_back(std::move(write));
+    handOver(false);
+}
+
+void StoreWriter::handOver(bool wait) {
+    if (outbox_.empty()) {
+        return;
     }
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (wait) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        return;
+    }
+    pushedSeq_ = outbox_.back().seq;
+    // Moved, not swapped: both vectors keep their room, so a push rarely allocates.
+    incoming_.insert(incoming_.end(), std::make_move_iterator(outbox_.begin()),
+                     std::make_move_iterator(outbox_.end()));
+    outbox_.clear();
+    lock.unlock();
     wake_.notify_one();
 }
 
 StoreWriter::Report StoreWriter::takeReport() {
-    std::lock_guard lock(mutex_);
+    handOver(false);
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return {};
+    }
     return std::exchange(report_, {});
 }
 
 bool StoreWriter::settle(Clock::time_point deadline, bool again) {
+    handOver(true);
     std::unique_lock lock(mutex_);
     const std::uint64_t target = pushedSeq_;
-    const std::uint64_t start = attempts_;
+    // An attempt already under way may have begun before the disk came back: only one that
+    // begins after this call counts.
+    const std::uint64_t start = attemptsBegun_.load();
     if (again) {
         again_ = true;
         wake_.notify_one();
     }
     progress_.wait_until(lock, deadline, [&] {
-        return committed() >= target || (attemptedSeq_ >= target && (!again || attempts_ > start));
+        return committed() >= target ||
+               (attemptedSeq_ >= target && (!again || attemptsEnded_ > start));
     });
     return committed() >= target;
 }
@@ -90,9 +119,6 @@ StoreWriter::Clock::time_point StoreWriter::nextWake() const {
     if (failing() && (!pending_.empty() || !connection_)) {
         wake = retryAt_;
     }
-    if (checkpointDue_ && *checkpointDue_ < wake) {
-        wake = *checkpointDue_;
-    }
     return wake;
 }
 
@@ -101,7 +127,9 @@ void StoreWriter::run(std::stop_token stop) {
     for (;;) {
         wake_.wait_until(lock, stop, nextWake(), [this] { return !incoming_.empty() || again_; });
         const bool stopping = stop.stop_requested();
-        std::vector<Write> batch = std::exchange(incoming_, {});
+        std::vector<Write>& batch = batch_;
+        batch.clear();
+        batch.swap(incoming_);
         const bool again = std::exchange(again_, false);
         lock.unlock();
 
@@ -109,17 +137,11 @@ void StoreWriter::run(std::stop_token stop) {
             takenSeq_ = write.seq;
             pending_.push_back(std::move(write));
         }
-        writesSinceCheckpoint_ += static_cast<int>(batch.size());
         const auto now = Clock::now();
         const bool retryDue = failing() && now >= retryAt_;
         if ((!pending_.empty() || !connection_) &&
             (!batch.empty() || again || retryDue || stopping)) {
             attempt();
-        }
-        if (connection_ && !stopping &&
-            (writesSinceCheckpoint_ >= options_.checkpointEveryWrites ||
-             (checkpointDue_ && now >= *checkpointDue_))) {
-            checkpoint();
         }
         if (stopping) {
             return;
@@ -129,6 +151,7 @@ void StoreWriter::run(std::stop_token stop) {
 }
 
 void StoreWriter::attempt() {
+    const std::uint64_t number = ++attemptsBegun_;
     std::string reason;
     std::optional<std::string> replacedBecause;
     std::filesystem::path movedTo;
@@ -138,25 +161,31 @@ void StoreWriter::attempt() {
             connection_.emplace(std::move(opened.connection));
             connection_->setBusyTimeout(writerBusyTimeout);
             upsert_.emplace(*connection_, store_file::upsertSql);
+            startCheckpointer();
             replacedBecause = std::move(opened.damage);
             movedTo = std::move(opened.movedTo);
         }
         if (!pending_.empty()) {
             commit();
         }
-    } catch (const SqliteError& e) {
-        reason = e.what();
-        if (!store_file::isPassingTrouble(e.code())) {
-            // The file went bad under the game: open it afresh next time, which moves it aside.
-            upsert_.reset();
-            connection_.reset();
-        }
     } catch (const std::exception& e) {
         reason = e.what();
     }
+    if (!reason.empty()) {
+        // The next attempt starts on a connection of its own, so nothing of a transaction that
+        // failed half way stays behind, and a file that went bad under the game is moved aside
+        // when it is opened again.
+        checkpointer_.reset();
+        upsert_.reset();
+        connection_.reset();
+    } else if (checkpointer_) {
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            checkpointer_->noteWrite();
+        }
+    }
 
     std::lock_guard lock(mutex_);
-    ++attempts_;
+    attemptsEnded_ = number;
     attemptedSeq_ = takenSeq_;
     if (replacedBecause) {
         report_.replacedBecause = std::move(replacedBecause);
@@ -170,9 +199,6 @@ void StoreWriter::attempt() {
         committed_.store(takenSeq_, std::memory_order_release);
         failing_.store(false, std::memory_order_release);
         report_.reason.clear();
-        if (!checkpointDue_) {
-            checkpointDue_ = Clock::now() + options_.checkpointInterval;
-        }
     } else {
         for (const Write& write : pending_) {
             if (write.seq > failedReportedSeq_) {
@@ -197,6 +223,18 @@ void StoreWriter::attempt() {
     progress_.notify_all();
 }
 
+void StoreWriter::startCheckpointer() {
+    try {
+        checkpointer_.emplace(
+            path_,
+            WalCheckpointer::Schedule{options_.checkpointEveryWrites, options_.checkpointInterval},
+            options_.vfs);
+    } catch (const std::exception&) {
+        // The log then grows until the file is closed, which folds it in.
+        checkpointer_.reset();
+    }
+}
+
 void StoreWriter::commit() {
     connection_->exec("BEGIN IMMEDIATE");
     try {
@@ -214,15 +252,6 @@ void StoreWriter::commit() {
         sqlite3_exec(connection_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-}
-
-void StoreWriter::checkpoint() {
-    // Busy only means another connection is checkpointing; the next round catches up. A
-    // failure leaves the log as it is, which costs room, never data.
-    sqlite3_wal_checkpoint_v2(connection_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                              nullptr);
-    writesSinceCheckpoint_ = 0;
-    checkpointDue_.reset();
 }
 
 } // namespace brawn

@@ -11,8 +11,9 @@ namespace {
 constexpr std::chrono::milliseconds workerBusyTimeout{1000};
 } // namespace
 
-WalCheckpointer::WalCheckpointer(const std::filesystem::path& path, Schedule schedule)
-    : connection_(path), schedule_(schedule) {
+WalCheckpointer::WalCheckpointer(const std::filesystem::path& path, Schedule schedule,
+                                 const std::string& vfs)
+    : connection_(path, SqliteConnection::Access::ReadWrite, vfs), schedule_(schedule) {
     connection_.setBusyTimeout(workerBusyTimeout);
     connection_.exec("PRAGMA synchronous=NORMAL");
     thread_ = std::jthread([this](std::stop_token stop) { run(stop); });

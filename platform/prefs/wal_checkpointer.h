@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/prefs/sqlite_connection.h"
@@ -22,8 +23,10 @@ public:
         std::chrono::milliseconds interval{1000};
     };
 
-    // Opens its own connection to `path`, which must already be in WAL mode.
-    WalCheckpointer(const std::filesystem::path& path, Schedule schedule);
+    // Opens its own connection to `path`, which must already be in WAL mode, through the SQLite
+    // file system layer `vfs` (empty: the default one).
+    WalCheckpointer(const std::filesystem::path& path, Schedule schedule,
+                    const std::string& vfs = {});
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 

@@ -1,11 +1,11 @@
 #include "platform/render/particle_effect.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
+#include "platform/compat/bit.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/engine/engine.h"
@@ -45,9 +45,9 @@ void ParticleEffect::play() {
     }
     const Vec3 at = transform().position();
     std::uint64_t seed = mix(randomSeed, playCount_++);
-    seed = mix(seed, std::bit_cast<std::uint32_t>(at.x));
-    seed = mix(seed, std::bit_cast<std::uint32_t>(at.y));
-    seed = mix(seed, std::bit_cast<std::uint32_t>(at.z));
+    seed = mix(seed, bitCast<std::uint32_t>(at.x));
+    seed = mix(seed, bitCast<std::uint32_t>(at.y));
+    seed = mix(seed, bitCast<std::uint32_t>(at.z));
     random_.seed(seed);
     playing_ = emitting_ = played_ = true;
     cycleTime_ = 0;

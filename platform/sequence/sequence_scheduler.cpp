@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
-#include "platform/core/log.h"
+#include "platform/core/error_reporter.h"
 #include "platform/time/time.h"
 
 namespace brawn {
@@ -41,11 +41,7 @@ bool SequenceScheduler::step(Entry& e) {
     }
     if (e.handle.done()) {
         if (auto error = e.handle.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& ex) {
-                Log::error("timed sequence on '" + e.ownerName + "' failed: " + ex.what());
-            }
+            errors_.guarded(e.ownerName, "timed sequence", [&] { std::rethrow_exception(error); });
         }
         finish(e);
         return false;

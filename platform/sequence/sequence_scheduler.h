@@ -9,13 +9,15 @@
 namespace brawn {
 
 class Component;
+class ErrorReporter;
 class Time;
 
 // Runs the timed sequences of one scene: resumes each one when its wait is over, in the order
-// they were started, and ends those whose owner goes away.
+// they were started, and ends those whose owner goes away. A sequence that throws ends, and
+// the failure goes to the error reporter.
 class SequenceScheduler {
 public:
-    explicit SequenceScheduler(const Time& time) : time_(time) {}
+    SequenceScheduler(const Time& time, ErrorReporter& errors) : time_(time), errors_(errors) {}
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
@@ -54,6 +56,7 @@ private:
     void prune();
 
     const Time& time_;
+    ErrorReporter& errors_;
     std::vector<std::unique_ptr<Entry>> entries_;
     SequenceId nextId_ = 1;
     std::uint64_t physicsPasses_ = 0;

@@ -1,9 +1,7 @@
 #include "platform/services/analytics_queue.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,7 +9,9 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/prefs/store_file.h"
 #include "platform/prefs/store_quarantine.h"
+#include "platform/services/analytics_event.h"
 
 namespace brawn {
 
@@ -73,13 +73,6 @@ void checkSound(SqliteConnection& connection) {
     }
 }
 
-// A file the queue cannot use, as opposed to a disk or folder that refuses it for now (full,
-// read-only, locked), which moving the file would not mend. SQLITE_ERROR is a table of another
-// shape under the queue's name.
-bool isDamage(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
-           code == SQLITE_MISMATCH;
-}
 } // namespace
 
 AnalyticsQueue::AnalyticsQueue(const std::filesystem::path& path, int capacity,
@@ -111,7 +104,9 @@ SqliteConnection AnalyticsQueue::openUsable(const std::filesystem::path& path) {
         try {
             return open(path);
         } catch (const SqliteError& e) {
-            if (!isDamage(e.code())) {
+            // A disk or folder that refuses the file for now (full, read-only, locked) is not
+            // mended by moving the file.
+            if (store_file::isPassingTrouble(e.code())) {
                 throw;
             }
             damage = e.what();
@@ -211,28 +206,6 @@ void AnalyticsQueue::run(SqliteStatement& statement) {
         throw SqliteError(rc, message);
     }
     statement.reset();
-}
-
-std::string newEventId() {
-    static thread_local std::mt19937_64 bits{[] {
-        std::random_device entropy;
-        std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
-        return std::mt19937_64(seed);
-    }()};
-    std::array<std::uint64_t, 2> word{bits(), bits()};
-    // Version 4, variant 1.
-    word[0] = (word[0] & ~std::uint64_t{0xf000}) | 0x4000;
-    word[1] = (word[1] & ~(std::uint64_t{3} << 62)) | (std::uint64_t{2} << 62);
-    constexpr const char* hex = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 32; ++i) {
-        const std::uint64_t w = word[static_cast<std::size_t>(i / 16)];
-        text += hex[(w >> (60 - 4 * (i % 16))) & 0xf];
-        if (i == 7 || i == 11 || i == 15 || i == 19) {
-            text += '-';
-        }
-    }
-    return text;
 }
 
 } // namespace brawn

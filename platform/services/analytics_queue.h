@@ -58,7 +58,4 @@ private:
     WalCheckpointer checkpointer_;
 };
 
-// A new random event id in the usual 8-4-4-4-12 hexadecimal form (version 4).
-std::string newEventId();
-
 } // namespace brawn

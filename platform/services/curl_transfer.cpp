@@ -12,14 +12,14 @@ std::size_t discardBody(char* /*data*/, std::size_t size, std::size_t count, voi
     return size * count;
 }
 
-CURL* makeHandle() {
+CURL* makeEasyHandle() {
     ensureCurlInitialized();
     return curl_easy_init();
 }
 } // namespace
 
 CurlTransfer::CurlTransfer(const std::string& url, const WebTimeouts& timeouts)
-    : handle_(makeHandle()) {
+    : handle_(makeEasyHandle()) {
     if (handle_ == nullptr) {
         failSetup(CURLE_FAILED_INIT);
         return;

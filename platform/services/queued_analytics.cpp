@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,36 +12,15 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/services/analytics_event.h"
 #include "platform/services/json_post.h"
 
 namespace brawn {
 
 namespace {
-// UTC, to the millisecond: "2024-05-01T12:00:00.123Z".
-std::string timestampNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
-}
-
 QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
-    if (options.batchSize < 1) {
-        throw std::invalid_argument("analytics batch size must be at least 1");
-    }
-    if (options.capacity < 1) {
-        throw std::invalid_argument("analytics queue capacity must be at least 1");
-    }
-    if (options.retryDelay.count() < 1 || options.maxRetryDelay < options.retryDelay) {
-        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
-                                    "longer");
-    }
+    checkUploadOptions(options.batchSize, options.capacity, options.retryDelay,
+                       options.maxRetryDelay);
     return options;
 }
 } // namespace
@@ -52,7 +30,7 @@ QueuedAnalytics::QueuedAnalytics(Options options)
 
 void QueuedAnalytics::doSend(ProgressionStatus status, const std::string& label) {
     try {
-        const int dropped = queue_.push(toString(status), label, timestampNow());
+        const int dropped = queue_.push(toString(status), label, eventTimestampNow());
         if (dropped > 0 && !warnedFull_) {
             warnedFull_ = true;
             Log::warning("analytics queue is full (" + std::to_string(options_.capacity) +
@@ -120,12 +98,9 @@ void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
 }
 
 void QueuedAnalytics::retryLater() {
-    auto delay = options_.retryDelay;
-    for (int i = 0; i < failures_ && delay < options_.maxRetryDelay; ++i) {
-        delay *= 2;
-    }
+    nextAttempt_ = std::chrono::steady_clock::now() +
+                   uploadRetryDelay(failures_, options_.retryDelay, options_.maxRetryDelay);
     ++failures_;
-    nextAttempt_ = std::chrono::steady_clock::now() + std::min(delay, options_.maxRetryDelay);
 }
 
 void QueuedAnalytics::forgetDelivered() {

@@ -103,9 +103,9 @@ const std::array<Key, 3> keyTable{{
      "false", [](Settings& s, std::string_view v) { return readSwitch(v, s.analyticsAllowHttp); }},
     {"probe_address",
      "The address the game fetches on every load to tell whether it is online (it shows\n"
-     "a no-internet banner while that fails). Any http or https address you run that\n"
-     "answers a GET will do. None by default: the game contacts no one and counts as\n"
-     "online.",
+     "a small no-internet notice while that fails). Any http or https address that\n"
+     "answers a GET will do, a page you run for instance. https://example.com/ by\n"
+     "default; an empty value turns the check off and the game counts as online.",
      "https://status.example.org/",
      [](Settings& s, std::string_view v) { return readAddress(v, s.probeAddress); }},
 }};

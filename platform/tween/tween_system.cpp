@@ -5,14 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/error_reporter.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/tween/text_reveal.h"
 
 namespace brawn {
 
-
-TweenSystem::TweenSystem(Random& random) : random_(random) {}
+TweenSystem::TweenSystem(Random& random, ErrorReporter& errors)
+    : random_(random), errors_(errors) {}
 
 TweenSystem::~TweenSystem() = default;
 
@@ -111,7 +112,7 @@ void TweenSystem::advance(Entry& entry, float deltaTime) {
         finished ? tween.to
                  : tween.from + (tween.to - tween.from) *
                                     applyEase(tween.ease, entry.elapsed / tween.duration);
-    try {
+    const bool ranThrough = errors_.guarded({}, "tween callback", [&] {
         if (tween.onUpdate) {
             tween.onUpdate(value);
         }
@@ -122,24 +123,15 @@ void TweenSystem::advance(Entry& entry, float deltaTime) {
                 tween.onComplete();
             }
         }
-    } catch (const std::exception& e) {
-        fail(entry, e.what());
-    } catch (...) {
-        fail(entry, "unknown exception");
+    });
+    if (!ranThrough && entry.active) {
+        end(entry);
     }
 }
 
 void TweenSystem::end(Entry& entry) {
     entry.active = false;
     --activeCount_;
-}
-
-void TweenSystem::fail(Entry& entry, std::string_view reason) {
-    if (entry.active) {
-        end(entry);
-    }
-    Log::error("tween " + std::to_string(entry.id) +
-               " stopped: its callback threw: " + std::string(reason));
 }
 
 void TweenSystem::removeEnded() {

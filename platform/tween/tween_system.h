@@ -10,6 +10,7 @@
 
 namespace brawn {
 
+class ErrorReporter;
 class Random;
 
 // Identifies a started tween; 0 is never a tween.
@@ -18,11 +19,11 @@ using TweenId = std::uint64_t;
 // Runs every tween of the game. The frame loop advances them by the frame's game time, and
 // their callbacks run on the main loop inside update(), in the order the tweens started. A
 // tween started from a callback first advances on the next update. A callback that throws
-// ends its own tween only: the error is logged and the others go on.
+// ends its own tween only: the failure goes to the error reporter and the others go on.
 class TweenSystem {
 public:
-    // Scrambled digits come from `random`, which must outlive this system.
-    explicit TweenSystem(Random& random);
+    // Scrambled digits come from `random`; both must outlive this system.
+    TweenSystem(Random& random, ErrorReporter& errors);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
@@ -55,9 +56,9 @@ private:
     Entry* find(TweenId id) const;
     void advance(Entry& entry, float deltaTime);
     void end(Entry& entry);
-    void fail(Entry& entry, std::string_view reason);
     void removeEnded();
     Random& random_;
+    ErrorReporter& errors_;
     // Entries stay put while their callbacks run, even when a callback starts another tween.
     std::vector<std::unique_ptr<Entry>> entries_;
     TweenId nextId_ = 1;

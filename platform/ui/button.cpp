@@ -19,6 +19,8 @@ void Button::onPointerUp(const PointerEvent&) {
 void Button::onPointerClick(const PointerEvent&) {
     if (isInteractable()) {
         invokeClick();
+    } else {
+        onRefused.invoke();
     }
 }
 

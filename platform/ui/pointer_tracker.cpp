@@ -39,12 +39,7 @@ void deliver(Engine& engine, const Ref<SceneObject>& target, const char* what, C
         if (!handler || !c->isActiveAndEnabled()) {
             continue;
         }
-        try {
-            call(*handler);
-        } catch (const std::exception& e) {
-            engine.reportError(std::string(what) + " of a component on '" + c->name() +
-                               "' failed: " + e.what());
-        }
+        engine.errors().guarded(c->name(), what, [&] { call(*handler); });
     }
 }
 

@@ -17,4 +17,9 @@ void Text::setText(std::string text) {
     }
 }
 
+void Text::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width > 0 ? width : 0;
+}
+
 } // namespace brawn

@@ -20,7 +20,8 @@ enum class TextAlignment {
 };
 
 // A text label. With rich text on, the text may carry markup tags (colour, size, bold) that the
-// front-end interprets rather than shows. Every change of the text is reported to the trace
+// front-end interprets rather than shows. An outline, drawn round every letter, keeps a label
+// readable over whatever lies behind it. Every change of the text is reported to the trace
 // with the object's name.
 class Text final : public Graphic {
 public:
@@ -33,12 +34,19 @@ public:
     void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
     bool richText() const { return richText_; }
     void setRichText(bool rich) { richText_ = rich; }
+    // How far the outline reaches out from the letters, in canvas units; 0 draws none. Its
+    // alpha is multiplied by the label's, so fading a label fades its outline too.
+    float outlineWidth() const { return outlineWidth_; }
+    Color outlineColor() const { return outlineColor_; }
+    void setOutline(Color color, float width);
 
 private:
     std::string text_;
     int fontSize_ = 40;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;
     bool richText_ = true;
+    float outlineWidth_ = 0;
+    Color outlineColor_ = Color::black();
 };
 
 } // namespace brawn

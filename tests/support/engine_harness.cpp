@@ -4,12 +4,15 @@
 
 namespace brawn::test {
 
-EngineHarness::EngineHarness(EngineServices services, std::uint64_t seed) {
+EngineHarness::EngineHarness(EngineServices services, std::uint64_t seed, ErrorWatch* errors)
+    : ownErrors_(errors ? nullptr : std::make_unique<ErrorWatch>()),
+      errors_(errors ? errors : ownErrors_.get()) {
     ProgramStatics::resetAll();
     engine_ = std::make_unique<Engine>(std::move(services), seed);
 }
 
 EngineHarness::~EngineHarness() {
+    errors_->collect(engine_->errors());
     engine_.reset();
     ProgramStatics::resetAll();
 }

@@ -37,7 +37,7 @@ TEST(AutoplayTest, ABotThatGetsNothingDoneSaysSoAfterTenMinutes) {
 TEST(AutoplayTest, AfterARefusedTattooTheBotWipesTheDrawingAndTracesAgain) {
     test::GameHarness game;
     // The first tattoo on show is the star; a heart drawn for it is refused.
-    auto script = parseScript("wait 0.5\nclick Tattoo\nwait 3\ndraw Heart\nwait 0.5\n");
+    auto script = parseScript("wait 0.5\nclick Tattoo\nwait 3\ndraw Heart\nclick TattooDone\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(script));
     ScriptPlayer(game.engine(), std::get<std::vector<ScriptCommand>>(script), 1.0 / 60).play();
     SceneObject* refused = game.scene().find("TattooRefused");

@@ -216,6 +216,42 @@ TEST_F(HeadlessRunnerTest, TracesTheOpenedAreaWithFrameAndTime) {
     EXPECT_TRUE(loaded);
 }
 
+TEST_F(HeadlessRunnerTest, DumpUiTracesEveryVisibleElementOfTheScreens) {
+    const Outcome run = runBrawn("--headless --trace - --data-dir " + (dir / "data").string() +
+                                 " --script " + script("wait 1.5\ndump-ui\n"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = traceLines(run.out);
+    const auto ui = std::find_if(lines.begin(), lines.end(),
+                                 [](const nlohmann::json& l) { return l["type"] == "ui"; });
+    ASSERT_NE(ui, lines.end());
+    EXPECT_EQ((*ui)["size"], nlohmann::json::array({1080.0, 1920.0}));
+    const auto& elements = (*ui)["elements"];
+    const auto named = [&](const std::string& name) {
+        const auto it = std::find_if(elements.begin(), elements.end(),
+                                     [&](const nlohmann::json& e) { return e["name"] == name; });
+        return it == elements.end() ? nlohmann::json() : *it;
+    };
+    // The coin total at the top right, in its own gold, its letters inside its rectangle.
+    const nlohmann::json coins = named("CoinText");
+    ASSERT_TRUE(coins.is_object()) << ui->dump();
+    EXPECT_EQ(coins["kind"], "text");
+    EXPECT_EQ(coins["text"], "100");
+    EXPECT_EQ(coins["color"], "#ffd133ff");
+    const auto rect = coins["rect"].get<std::vector<float>>();
+    const auto letters = coins["ink"].get<std::vector<float>>();
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_GT(rect[0], 540);
+    EXPECT_LT(rect[1], 300);
+    EXPECT_GE(letters[0], rect[0]);
+    EXPECT_LE(letters[0] + letters[2], rect[0] + rect[2]);
+    // A button, and the label declared drawn on it.
+    EXPECT_EQ(named("Fight")["kind"], "button");
+    EXPECT_EQ(named("FightLabel")["on"], "Fight");
+    EXPECT_EQ(named("FightLabel")["text"], "FIGHT");
+    // Invisible touch areas are not listed.
+    EXPECT_TRUE(named("TapButton").is_null());
+}
+
 TEST_F(HeadlessRunnerTest, TheBotPlaysTheWholeLoop) {
     const Outcome run =
         runBrawn("--headless --autoplay --seconds 150 --seed 3 --trace - --data-dir " +

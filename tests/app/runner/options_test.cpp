@@ -74,10 +74,10 @@ TEST(FrameTimesTest, ARateIsSteadyAndAListIsPlayedInTurnOverAgain) {
 
 TEST(ScriptTest, ReadsEveryCommand) {
     auto parsed = parseScript("# a comment\n\nwait 1.5\ntap\ntap 10 every 0.2\nclick Fight\n"
-                              "key T\ndraw Dragon noise\nreload\n");
+                              "key T\ndraw Dragon noise\nreload\ndump-ui\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
     const auto& c = std::get<std::vector<ScriptCommand>>(parsed);
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
     EXPECT_EQ(c[0].line, 3);
@@ -88,6 +88,7 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Key);
     EXPECT_TRUE(c[5].noise);
     EXPECT_EQ(c[6].kind, ScriptCommand::Kind::Reload);
+    EXPECT_EQ(c[7].kind, ScriptCommand::Kind::DumpUi);
 }
 
 TEST(ScriptTest, NamesTheLineThatCannotBeUnderstood) {
@@ -98,7 +99,8 @@ TEST(ScriptTest, NamesTheLineThatCannotBeUnderstood) {
              {"wait 1\n\ntap 3 every\n", "script line 3"},
              {"draw\n", "script line 1"},
              {std::string(maxScriptBytes + 1, '#'), "the script is larger than 1 MiB"},
-             {"reload now\n", "script line 1"}}) {
+             {"reload now\n", "script line 1"},
+             {"dump-ui all\n", "script line 1"}}) {
         auto parsed = parseScript(text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << text;
         EXPECT_EQ(std::get<ScriptError>(parsed).message.rfind(line, 0), 0u)

@@ -29,7 +29,8 @@ TEST(SettingsFileTest, ANewDataDirectoryGetsADocumentedFileThatChangesNothing) {
     EXPECT_NE(test::readFile(dir.path() / settingsFileName).find("# probe_address = "),
               std::string::npos);
     const Settings again = loadSettings(dir.path());
-    EXPECT_TRUE(first.probeAddress.empty() && again.probeAddress.empty());
+    EXPECT_EQ(first.probeAddress, Settings{}.probeAddress);
+    EXPECT_EQ(again.probeAddress, Settings{}.probeAddress);
     EXPECT_EQ(warnings(log), 0);
 
     test::writeFile(dir.path() / settingsFileName, "probe_address = https://probe.test/\n");
@@ -47,7 +48,7 @@ TEST(SettingsFileTest, AFileThatCannotBeUsedGivesOneWarningAndTheDefaults) {
                             "probe_address = https://probe.test/\n" + std::string(64 * 1024, '#'));
         }
         test::LogCapture log;
-        EXPECT_TRUE(loadSettings(dir.path()).probeAddress.empty()) << kind;
+        EXPECT_EQ(loadSettings(dir.path()).probeAddress, Settings{}.probeAddress) << kind;
         EXPECT_EQ(warnings(log), 1) << kind;
     }
 }

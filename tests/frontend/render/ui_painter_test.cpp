@@ -207,6 +207,37 @@ TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsRectangle) {
     EXPECT_LT(letter.b, 0.02f);
 }
 
+TEST_F(RenderTest, AnOutlineSurroundsTheLettersInItsOwnColour) {
+    Ref<Text> label;
+    load([&](Scene& s) {
+        label = addElement(s, addCanvas(s), {1000, 400}).addComponent<Text>();
+        label->setText("HELLO");
+        label->setFontSize(160);
+        label->setColor({1, 1, 0, 1});
+    });
+    const Ink plain = inkOf(paint());
+    label->setOutline({0, 0, 1, 1}, 16); // 4 pixels at this size
+    const Picture p = paint();
+    const Ink letters = inkOf(p);
+    EXPECT_EQ(letters.left, plain.left) << "the letters keep their place and colour";
+    EXPECT_EQ(letters.right, plain.right);
+    Ink outline;
+    int blue = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const Color c = p.at(x, y);
+            if (c.b > 0.5f && c.r < 0.2f) {
+                ++blue;
+                outline.left = std::min(outline.left, x);
+                outline.right = std::max(outline.right, x);
+            }
+        }
+    }
+    ASSERT_GT(blue, 0);
+    EXPECT_NEAR(plain.left - outline.left, 4, 1);
+    EXPECT_NEAR(outline.right - plain.right, 4, 1);
+}
+
 TEST_F(RenderTest, RichTextTagsColourTheirWordsAndAreNotShown) {
     Ref<Text> label;
     load([&](Scene& s) {

@@ -8,11 +8,17 @@
 #include "platform/animation/clip_player.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
+#include "support/engine_harness.h"
 #include "support/game/game_harness.h"
 
 namespace brawn {
@@ -30,6 +36,81 @@ protected:
         return player;
     }
 };
+
+// What the pointer does in one frame, and whether it then counts as over a screen element.
+struct PointerCase {
+    const char* name;
+    bool touchScreen;
+    std::vector<Touch> touches;
+    Vec2 mouse;
+    bool selectAfterwards; // something else selects an element after the pointer step
+    bool over;
+};
+
+class PointerOverScreenElementTest : public ::testing::TestWithParam<PointerCase> {};
+
+// A panel at (400..600, 400..600) of the 1080x1920 screen, nothing elsewhere.
+TEST_P(PointerOverScreenElementTest, CountsTheMouseOrAFingerThatHasJustTouched) {
+    const PointerCase& c = GetParam();
+    test::EngineHarness harness;
+    SceneObject* panel = nullptr;
+    harness.load([&](Scene& scene) {
+        SceneObject& canvas = scene.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        panel = &scene.createObject("Panel", &canvas);
+        auto& rect = panel->addComponent<RectTransform>();
+        rect.setAnchors(Vec2(0), Vec2(0));
+        rect.setPivot(Vec2(0));
+        rect.setAnchoredPosition({400, 400});
+        rect.setSizeDelta({200, 200});
+        panel->addComponent<Image>();
+    });
+    Input& input = harness.engine().input();
+    input.setTouchSupported(c.touchScreen);
+    input.setTouches(c.touches);
+    input.setMousePosition(c.mouse);
+    harness.frame();
+    if (c.selectAfterwards) {
+        harness.engine().ui().setSelected(*panel);
+    }
+    EXPECT_EQ(Extensions::IsPointerOverScreenElement(), c.over);
+}
+
+Touch finger(Vec2 at, TouchPhase phase) {
+    return {.fingerId = 0, .position = at, .phase = phase};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, PointerOverScreenElementTest,
+    ::testing::Values(PointerCase{"mouse_over_the_panel", false, {}, {500, 500}, false, true},
+                      PointerCase{"mouse_beside_it", false, {}, {100, 100}, false, false},
+                      PointerCase{"finger_lands_on_it",
+                                  true,
+                                  {finger({500, 500}, TouchPhase::Began)},
+                                  {100, 100},
+                                  false,
+                                  true},
+                      PointerCase{"finger_lands_beside_it",
+                                  true,
+                                  {finger({100, 100}, TouchPhase::Began)},
+                                  {500, 500},
+                                  false,
+                                  false},
+                      PointerCase{"finger_lands_beside_it_with_an_element_selected",
+                                  true,
+                                  {finger({100, 100}, TouchPhase::Began)},
+                                  {100, 100},
+                                  true,
+                                  true},
+                      PointerCase{"finger_moves_over_it",
+                                  true,
+                                  {finger({500, 500}, TouchPhase::Moved)},
+                                  {100, 100},
+                                  false,
+                                  false},
+                      PointerCase{
+                          "no_finger_on_a_touch_screen", true, {}, {500, 500}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExtensionsTest, ListAddsKeepsValuesUniqueAndListRemovesDropsAbsentReferences) {
     std::vector<Vec3> points;

@@ -20,6 +20,9 @@
 
 namespace brawn::test {
 
+// One frame at the harness's default rate.
+inline constexpr double frame = EngineHarness::frameTime;
+
 // Steady frame rates and an uneven device, for fights that must play the same on each.
 struct FramePattern {
     const char* name;

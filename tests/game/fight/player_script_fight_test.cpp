@@ -16,7 +16,7 @@
 namespace brawn {
 namespace {
 
-constexpr double frame = test::EngineHarness::frameTime;
+using test::frame;
 
 class PlayerScriptFightTest : public test::FightFixture {};
 

@@ -32,7 +32,7 @@ using test::FightFixture;
 
 // Frames of 1/550 s fit every default interval (0.1, 0.02 and 1/11 s) exactly.
 constexpr double fine = 1.0 / 550;
-constexpr double frame = test::EngineHarness::frameTime;
+using test::frame;
 
 bool near(Color a, Color b) {
     return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f &&

@@ -69,7 +69,7 @@ TEST_F(CheckConnectionTest, OnlineAtStartProbesOnceAndNeverShowsTheDialog) {
 }
 
 TEST(CheckConnectionSettingsTest, WithoutAProbeAddressNothingIsAskedAndTheGameCountsAsOnline) {
-    test::EngineHarness harness;
+    test::EngineHarness harness{withProbe("")};
     auto& web = dynamic_cast<ScriptedWebRequests&>(harness.engine().web());
     web.setResult(offline);
     harness.load([](Scene& scene) { content::buildConnectivityDialog(scene); });
@@ -140,6 +140,33 @@ TEST_F(CheckConnectionTest, TheButtonLeavesAHiddenDialogAlone) {
     EXPECT_FALSE(dialogShown());
     EXPECT_FALSE(c.NoInternetBg->activeSelf());
     EXPECT_EQ(requests(), 4u) << "the button starts no probe of its own";
+}
+
+TEST_F(CheckConnectionTest, AClosedNoticeStaysAwayUntilTheConnectionComesBackAndGoesAgain) {
+    start(offline);
+    harness.frames(4);
+    ASSERT_TRUE(dialogShown());
+    // Closed while it was checking, after the player asked for another try.
+    check().NoInternetBg->getComponentInChildren<Button>()->invokeClick();
+    harness.scene().find("CloseConnectionNotice")->getComponent<Button>()->invokeClick();
+    EXPECT_FALSE(dialogShown());
+    harness.run(11);
+    EXPECT_EQ(requests(), 5u) << "probing goes on";
+    EXPECT_FALSE(dialogShown());
+
+    harness.scene().requestReload();
+    harness.frames(6);
+    EXPECT_EQ(requests(), 8u);
+    EXPECT_FALSE(dialogShown()) << "a new load, still offline";
+
+    web().setResult(online);
+    harness.run(6);
+    web().setResult(offline);
+    harness.scene().requestReload();
+    harness.frames(4);
+    EXPECT_TRUE(dialogShown()) << "offline again after being online";
+    EXPECT_TRUE(check().NoInternetBg->activeSelf());
+    EXPECT_FALSE(check().CheckingConnection->activeSelf());
 }
 
 } // namespace

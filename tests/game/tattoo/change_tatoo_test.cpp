@@ -135,5 +135,17 @@ TEST_F(ChangeTatooTest, TheKeyTTogglesThePanelAndTwoPressesLeaveTheFightersFree)
     EXPECT_FALSE(face(0));
 }
 
+TEST_F(ChangeTatooTest, AnAreaWithoutAnOpponentPreviewsTheFighterAlone) {
+    preview->botAnim = {};
+    preview->controllersBot.clear();
+    preview->ApplyTatoo();
+    EXPECT_EQ(preview->playerAnim->controller(), tattooSet);
+    pressT();
+    pressT();
+    EXPECT_EQ(preview->playerAnim->controller(), plain);
+    EXPECT_TRUE(preview->playerAnim->getBool("blend"));
+    EXPECT_FALSE(preview->isTatooCam);
+}
+
 } // namespace
 } // namespace brawn

@@ -103,7 +103,10 @@ TEST_F(TattooApplicationTest, OnlyATattooTouchingTheBodyStartsTheMachine) {
     harness.run(0.1);
     EXPECT_FALSE(main->isApply);
 
+    // The shop's camera is on its way to the close-up when the tattoo arrives.
     ui->applyTattooUi->setActive(true);
+    cam->nextCam = harness.scene().createObject("CloseUp").transform();
+    cam->nextCam->setPosition({0, 10, 10});
     cam->changeCam = true;
     touchBody();
     harness.frame();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,9 +110,9 @@ TEST_F(TattooDrawingTest, TheFirstVisitShowsTheFirstTattooCountsItAndExpectsItsP
     EXPECT_TRUE(handler->isMatch);
 }
 
-TEST_F(TattooDrawingTest, EveryOpeningCountsAVisitAndTheCatalogueStartsOverWhenUsedUp) {
+TEST_F(TattooDrawingTest, EveryOpeningCountsAVisitAndTheCatalogueGoesRoundInOrder) {
     // Stored visits before the opening, and the entry then shown.
-    const std::vector<std::pair<int, int>> visits{{1, 1}, {2, 2}, {3, 0}, {7, 0}};
+    const std::vector<std::pair<int, int>> visits{{1, 1}, {2, 2}, {3, 0}, {4, 1}, {8, 2}};
     for (const auto& [stored, shown] : visits) {
         SCOPED_TRACE(stored);
         prefs().setInt(keys::TattoIndex, stored);
@@ -121,6 +122,24 @@ TEST_F(TattooDrawingTest, EveryOpeningCountsAVisitAndTheCatalogueStartsOverWhenU
         EXPECT_TRUE(catalogue->tattooDrawObjs[static_cast<std::size_t>(shown)]->activeSelf());
         EXPECT_EQ(setup->tattoIndex, shown + 1);
         EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), stored + 1);
+    }
+}
+
+TEST_F(TattooDrawingTest, AStoredCountThatPlayNeverWritesShowsACatalogueTattooAndNeverWraps) {
+    constexpr int most = std::numeric_limits<int>::max();
+    // Stored visits, the entry then shown, and what is stored after the opening.
+    struct Visit {
+        int stored, shown, after;
+    };
+    const std::vector<Visit> visits{
+        {-1, 0, 1}, {std::numeric_limits<int>::min(), 0, 1}, {most, most % catalogueSize, most}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.stored);
+        prefs().setInt(keys::TattoIndex, v.stored);
+        handler->object().setActive(false);
+        open();
+        EXPECT_EQ(shownEntry(), v.shown);
+        EXPECT_EQ(prefs().getInt(keys::TattoIndex, -1), v.after);
     }
 }
 
@@ -184,16 +203,30 @@ TEST_F(TattooDrawingTest, WithoutAVisitNothingIsCompared) {
     EXPECT_EQ(text(), "");
 }
 
-TEST_F(TattooDrawingTest, OnceTheCatalogueIsUsedUpTheShownFirstTattooIsExpected) {
-    prefs().setInt(keys::TattoIndex, catalogueSize + 2);
+// Stored visits before the opening, and the pattern then shown and expected.
+class TattooRoundTest : public TattooDrawingTest,
+                        public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(TattooRoundTest, PastTheCatalogueTheTattooShownIsTheOneExpected) {
+    const auto [stored, expected] = GetParam();
+    prefs().setInt(keys::TattoIndex, stored);
     open();
-    ASSERT_EQ(shownEntry(), 0);
-    recognize("bolt", 1.0f);
+    ASSERT_EQ(names[static_cast<std::size_t>(shownEntry())], expected);
+    for (const std::string& other : names) {
+        if (other != expected) {
+            recognize(other, 1.0f);
+        }
+    }
     EXPECT_FALSE(handler->isSame);
-    recognize("star", 0.91f);
+    recognize(expected, 0.91f);
     EXPECT_TRUE(handler->isSame);
     EXPECT_TRUE(handler->isMatch);
 }
+
+INSTANTIATE_TEST_SUITE_P(Visits, TattooRoundTest,
+                         ::testing::Values(std::pair{catalogueSize, "star"},
+                                           std::pair{catalogueSize + 1, "heart"},
+                                           std::pair{2 * catalogueSize + 2, "bolt"}));
 
 TEST_F(TattooDrawingTest, DoneShowsThePanelOfTheVerdictAndCheckHandsOnlyAnAcceptedTattoo) {
     open();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "app/runner/script.h"
 #include "app/runner/script_player.h"
+#include "content/areas/roster_models.h"
 #include "content/areas/tattoo_catalogue.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
@@ -15,12 +18,14 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/gesture/drawing_ink.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/gesture/gesture_recognizer.h"
 #include "platform/gesture/gesture_sketch.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/layout_check.h"
 
 #include "support/game/game_harness.h"
 
@@ -81,19 +86,39 @@ TEST(TattooCatalogueTest, ACarefulTraceOfOneTattooNeverPassesForAnother) {
     }
 }
 
-TEST(TattooCatalogueTest, TheVisitCountNamesTheTattooLastSetUp) {
+TEST(TattooCatalogueTest, TheVisitCountNamesTheTattooLastSetUpGoingRoundTheCatalogue) {
     const int size = static_cast<int>(content::tattooDesigns().size());
     EXPECT_EQ(content::tattooShownAt(0), 0);
     EXPECT_EQ(content::tattooShownAt(1), 0);
     EXPECT_EQ(content::tattooShownAt(3), 2);
     EXPECT_EQ(content::tattooShownAt(size), size - 1);
     EXPECT_EQ(content::tattooShownAt(size + 1), 0);
+    EXPECT_EQ(content::tattooShownAt(size + 2), 1);
+    EXPECT_EQ(content::tattooShownAt(3 * size), size - 1);
+}
+
+TEST(TattooCatalogueTest, EveryTattooStandsOutOnEveryCharactersSkin) {
+    for (const content::RosterCharacter& character : content::rosterCharacters()) {
+        const Color skin = character.look.skin;
+        for (const content::TattooDesign& design : content::tattooDesigns()) {
+            SCOPED_TRACE(design.name + " on " + character.name);
+            const std::shared_ptr<Texture> texture = content::tattooSkin(design, skin);
+            // The ink's core is the pixel that stands out most.
+            float best = 1;
+            for (int y = 0; y < texture->height(); ++y) {
+                for (int x = 0; x < texture->width(); ++x) {
+                    best = std::max(best, contrastRatio(texture->pixel(x, y), skin));
+                }
+            }
+            EXPECT_GE(best, 4.5f);
+        }
+    }
 }
 
 // The whole game from training to the shop's chair, with the drawing screen open.
-class TattooJourneyTest : public ::testing::Test {
+class TattooShopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void enterShop() {
         game.frames(2);
         game.click("Tattoo");
         ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
@@ -102,6 +127,14 @@ protected:
         ASSERT_NE(surface, nullptr);
     }
 
+    // A finger on the surface, as the runner's script draws.
+    void play(const std::string& lines) {
+        auto script = app::parseScript(lines);
+        ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptCommand>>(script));
+        app::ScriptPlayer(game.engine(), std::get<std::vector<app::ScriptCommand>>(script),
+                          1.0 / 60)
+            .play();
+    }
     void trace(const std::string& name, float noise, std::uint64_t seed = 3) {
         const auto& patterns = surface->recognizer().patterns();
         const auto it = std::find_if(patterns.begin(), patterns.end(),
@@ -121,22 +154,73 @@ protected:
         const Strings& texts = game.textsOf("TattooResult");
         return texts.empty() ? "" : texts.back();
     }
+    int percent() {
+        const std::string text = result();
+        EXPECT_EQ(text.rfind("Tattoo Matched: ", 0), 0u) << text;
+        return text.size() > 16 ? std::stoi(text.substr(16)) : -1;
+    }
 
     test::GameHarness game;
     DrawingSurface* surface = nullptr;
 };
 
-TEST_F(TattooJourneyTest, AnAcceptedTattooIsInkedAndShownOffBeforeTrainingComesBack) {
+float distanceToLine(Vec2 p, const std::vector<Vec2>& line) {
+    float nearest = glm::distance(p, line.front());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vec2 a = line[i - 1];
+        const Vec2 ab = line[i] - a;
+        const float t = glm::dot(ab, ab) > 0
+                            ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)
+                            : 0.0f;
+        nearest = std::min(nearest, glm::distance(p, a + ab * t));
+    }
+    return nearest;
+}
+
+class TattooJourneyTest : public TattooShopTest {
+protected:
+    void SetUp() override { enterShop(); }
+
+    // What the screen draws of the surface follows every point the finger went through.
+    void expectInkWhereTheFingerWent() {
+        const DrawingInk* ink = game.scene().findFirst<DrawingInk>();
+        ASSERT_NE(ink, nullptr);
+        EXPECT_EQ(ink->surface.get(), surface);
+        constexpr float piece = 8;
+        const auto lines = ink->lines(piece);
+        const std::vector<GestureStroke>& strokes = surface->strokes();
+        ASSERT_FALSE(strokes.empty());
+        ASSERT_EQ(lines.size(), strokes.size());
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            for (const Vec2 p : strokes[i]) {
+                ASSERT_LE(distanceToLine(p, lines[i]), piece * 0.5f + 0.01f) << "stroke " << i;
+            }
+        }
+    }
+};
+
+TEST_F(TattooJourneyTest, AnAcceptedTattooIsInkedOnceThePlayerConfirmsItAndShownOff) {
     EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
     EXPECT_TRUE(shown("TattooNameStar"));
-    trace("Star", 0.3f);
-    ASSERT_EQ(result().rfind("Tattoo Matched: ", 0), 0u) << result();
-    EXPECT_GE(std::stoi(result().substr(16)), 90);
-    EXPECT_TRUE(shown("TattooAccepted"));
+    EXPECT_TRUE(shown("BackToTraining"));
+    play("draw Star noise\n");
+    expectInkWhereTheFingerWent();
+    EXPECT_GE(percent(), 90);
 
-    // Applied on its own after a pause; the tattoo is carried to the chest and the machine
-    // buzzes until the reload.
-    ASSERT_TRUE(game.runUntil([&] { return shown("TattooTransfer"); }, 2.0));
+    // Nothing is applied, nor is a verdict given, until the player asks.
+    game.run(3.0);
+    EXPECT_TRUE(shown("DrawCanvas"));
+    EXPECT_FALSE(shown("TattooAccepted"));
+    EXPECT_FALSE(shown("TattooTransfer"));
+    game.click("TattooDone");
+    EXPECT_TRUE(shown("ApplyTattoo"));
+    EXPECT_FALSE(shown("TattooRefused"));
+    game.run(3.0);
+    EXPECT_TRUE(shown("DrawCanvas"));
+    game.click("ApplyTattoo");
+
+    // The tattoo is carried to the chest and the machine buzzes until the reload.
+    ASSERT_TRUE(game.runUntil([&] { return shown("TattooTransfer"); }, 0.1));
     EXPECT_FALSE(shown("DrawCanvas"));
     EXPECT_TRUE(shown("ApplyTattooUi"));
     ASSERT_TRUE(game.runUntil([&] { return !shown("TattooTransfer"); }, 3.0));
@@ -158,30 +242,33 @@ TEST_F(TattooJourneyTest, AnAcceptedTattooIsInkedAndShownOffBeforeTrainingComesB
     const int pose = roster.shownModel().getComponent<Animator>()->getInteger("player");
     EXPECT_TRUE(pose == 8 || pose == 9) << pose;
     MeshRenderer* skin = game.scene().find("TattooSkin")->getComponent<MeshRenderer>();
-    EXPECT_EQ(skin->material()->mainTexture()->name(), "SkinStar");
+    EXPECT_EQ(skin->sharedMaterial()->mainTexture()->name(), "SkinStar");
 
     ASSERT_TRUE(game.runUntil([&] { return game.loads().size() == 3; }, 4.0));
     EXPECT_EQ(game.loads(), (Strings{"Training", "Tattoo", "Training"}));
     EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
 }
 
-TEST_F(TattooJourneyTest, RefusedDrawingsShowTheirPercentageAndCanBeWipedForAnotherTry) {
+TEST_F(TattooJourneyTest, ARefusedDrawingSaysSoAndCanBeWipedForAnotherTry) {
     trace("Heart", 0.0f); // another tattoo than the one shown
     EXPECT_EQ(result(), "");
+    game.click("TattooDone");
+    EXPECT_TRUE(shown("TattooRefused"));
+    EXPECT_FALSE(shown("TattooAccepted"));
+
+    // A further stroke takes the old verdict away.
+    trace("Star", 5.0f, 5); // a wild scrawl of the right one
+    EXPECT_LT(percent(), 90);
+    EXPECT_FALSE(shown("TattooRefused"));
+    game.click("TattooDone");
     EXPECT_TRUE(shown("TattooRefused"));
 
     game.click("ClearDrawing");
     EXPECT_TRUE(surface->strokes().empty());
-    trace("Star", 5.0f, 5); // a wild scrawl of the right one
-    ASSERT_EQ(result().rfind("Tattoo Matched: ", 0), 0u) << result();
-    EXPECT_LT(std::stoi(result().substr(16)), 90);
-    EXPECT_TRUE(shown("TattooRefused"));
-    EXPECT_FALSE(shown("TattooAccepted"));
-    game.run(2.0);
-    EXPECT_TRUE(shown("DrawCanvas")); // nothing is applied
-
-    game.click("ClearDrawing");
+    EXPECT_FALSE(shown("TattooRefused"));
+    EXPECT_TRUE(shown("DrawCanvas"));
     trace("Star", 0.0f);
+    game.click("TattooDone");
     EXPECT_TRUE(shown("TattooAccepted"));
     EXPECT_FALSE(shown("TattooRefused"));
     game.click("ApplyTattoo");
@@ -189,9 +276,46 @@ TEST_F(TattooJourneyTest, RefusedDrawingsShowTheirPercentageAndCanBeWipedForAnot
     EXPECT_TRUE(shown("TattooTransfer"));
 }
 
+TEST_F(TattooJourneyTest, ThePlayerCanLeaveTheShopForTrainingAndComesBackToTheNextTattoo) {
+    trace("Heart", 0.0f);
+    game.click("TattooDone");
+    ASSERT_TRUE(shown("BackToTraining"));
+    game.click("BackToTraining");
+    ASSERT_TRUE(game.runUntil([&] { return game.loads().size() == 2; }, 1.0));
+    EXPECT_EQ(game.loads(), (Strings{"Training", "Training"}));
+    EXPECT_FALSE(shown("DrawCanvas"));
+    // The visit counted, so the next one shows the next tattoo.
+    EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), 1);
+    enterShop();
+    EXPECT_TRUE(shown("TattooNameHeart"));
+    EXPECT_TRUE(shown("BackToTraining"));
+}
+
+// Visits stored before the shop opens, and the tattoo it then shows and accepts.
+class TattooRoundJourneyTest : public TattooShopTest,
+                               public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(TattooRoundJourneyTest, PastTheCatalogueTheShopGoesOnInOrderAndAcceptsTheTattooShown) {
+    const auto [visits, name] = GetParam();
+    game.prefs().setInt(keys::TattoIndex, visits);
+    game.relaunch();
+    enterShop();
+    EXPECT_TRUE(shown(std::string("TattooName") + name));
+    trace(name, 0.3f);
+    EXPECT_GE(percent(), 90);
+    game.click("TattooDone");
+    EXPECT_TRUE(shown("TattooAccepted"));
+    EXPECT_EQ(game.prefs().getInt(keys::TattoIndex, 0), visits + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, TattooRoundJourneyTest,
+                         ::testing::Values(std::pair{6, "Star"}, std::pair{7, "Heart"},
+                                           std::pair{11, "Dragon"}, std::pair{14, "Lightning"}));
+
 TEST(TattooScriptTest, AScriptedTraceOfTheFirstTattooGoesAllTheWayBackToTraining) {
     test::GameHarness game;
-    auto script = app::parseScript("wait 0.5\nclick Tattoo\nwait 3\ndraw Star noise\nwait 12\n");
+    auto script = app::parseScript("wait 0.5\nclick Tattoo\nwait 3\ndraw Star noise\n"
+                                   "click TattooDone\nclick ApplyTattoo\nwait 12\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<app::ScriptCommand>>(script));
     app::ScriptPlayer(game.engine(), std::get<std::vector<app::ScriptCommand>>(script), 1.0 / 60)
         .play();

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -144,6 +147,55 @@ TEST_F(SpawnRelatedUtilityTest, RingsFillInOrderAndAZeroRadiusRingCollapsesToThe
     spawner->GenCircleShape(0, 0, 5, 0, none);
     EXPECT_EQ(none, Points{Vec3(0)}) << "no radius: the centre and nothing more, no endless rings";
 }
+
+struct RingCase {
+    const char* name;
+    float factor;
+    std::size_t points; // after 100 steps
+    Vec3 last;
+    Vec2 sum; // of every point, to tell a changed layout
+};
+
+class RingFactorTest : public SpawnRelatedUtilityTest,
+                       public ::testing::WithParamInterface<RingCase> {};
+
+// Sums and last points of the normal factors are those the rings have always given.
+TEST_P(RingFactorTest, RingsStopWhereTheyCanOfferNothingMore) {
+    const RingCase& c = GetParam();
+    Points rings;
+    spawner->GenCircleShape(c.factor, 0, 100, 0, rings);
+    ASSERT_EQ(rings.size(), c.points);
+    Vec2 sum(0);
+    for (const Vec3& p : rings) {
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << ", " << p.y;
+        sum += Vec2(p);
+    }
+    EXPECT_NEAR(sum.x, c.sum.x, 1e-3f);
+    EXPECT_NEAR(sum.y, c.sum.y, 1e-3f);
+    if (!rings.empty()) {
+        EXPECT_EQ(rings.back(), c.last);
+    }
+    if (c.points < 100) {
+        spawner->GenCircleShape(c.factor, 0, 100, 0, rings);
+        EXPECT_EQ(rings.size(), c.points) << "a second run finds nothing new either";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Factors, RingFactorTest,
+    ::testing::Values(
+        RingCase{"half", 0.5f, 104, {-0.02f, -0.12f, 0}, {-1.18f, 1.43f}},
+        RingCase{"one", 1, 104, {-0.05f, -0.24f, 0}, {-2.35f, 2.85f}},
+        RingCase{"five", 5, 104, {-0.62f, -1.16f, 0}, {-11.44f, 19.09f}},
+        RingCase{"minus_five", -5, 104, {0.51f, 0.96f, 0}, {9.46f, -15.8f}},
+        // Only the centre and the eight spots around it are within reach of rings this tight.
+        RingCase{"hundredth", 0.01f, 9, {0.01f, -0.01f, 0}, {0, 0}},
+        RingCase{"minus_hundredth", -0.01f, 9, {-0.01f, 0.01f, 0}, {0, 0}},
+        RingCase{"tiny", 1e-30f, 1, {0, 0, 0}, {0, 0}}, RingCase{"zero", 0, 1, {0, 0, 0}, {0, 0}},
+        RingCase{"radius_overflows", 1e30f, 0, {}, {0, 0}},
+        RingCase{"infinite", std::numeric_limits<float>::infinity(), 0, {}, {0, 0}},
+        RingCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), 0, {}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpawnRelatedUtilityTest, SpiralAndHalfArcsSweepAndWrap) {
     Points spiral;

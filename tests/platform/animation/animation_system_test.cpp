@@ -83,8 +83,8 @@ TEST_F(AnimationSystemTest, MemberDeactivatedByAnotherPoseIsSkippedInThatFrame) 
 
 TEST_F(AnimationSystemTest, FailingPoseIsReportedAndTheOthersGoOn) {
     firstPoseDoes = [] { throw std::runtime_error("bad pose"); };
+    harness.expectError("bad pose", 2);
     harness.frames(2);
-    EXPECT_EQ(harness.engine().errorCount(), 2);
     EXPECT_EQ(posed["B"], 2);
     EXPECT_EQ(posed["C"], 2);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     std::function<void(Recorder&)> onFrameDo;
+    std::function<void(Recorder&)> onDestroyedDo;
 
 protected:
     void onCreated() override { note("created"); }
@@ -33,7 +36,12 @@ protected:
     }
     void onAfterFrame() override { note("after"); }
     void onDeactivated() override { note("deactivated"); }
-    void onDestroyed() override { note("destroyed"); }
+    void onDestroyed() override {
+        note("destroyed");
+        if (onDestroyedDo) {
+            onDestroyedDo(*this);
+        }
+    }
 
 private:
     void note(const std::string& moment) { journal_.push_back(label_ + ":" + moment); }
@@ -129,6 +137,45 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndWeakReferencesGoAbsent) {
     EXPECT_EQ(harness.scene().find("a"), nullptr);
 }
 
+TEST_F(LifecycleTest, AQueuedComponentThatGoesWithItsObjectFirstIsNotTouchedAgain) {
+    Ref<SceneObject> object;
+    harness.load([&](Scene& scene) {
+        auto& o = scene.createObject("o");
+        object = o;
+        auto& first = o.addComponent<Recorder>(journal, "first");
+        o.addComponent<Recorder>(journal, "sibling");
+        first.onFrameDo = [](Recorder& self) {
+            self.scene().destroy(self);
+            self.scene().destroy(self.object());
+        };
+        // Queued while the object is already on its way: the object takes the sibling first.
+        first.onDestroyedDo = [](Recorder& self) {
+            self.scene().destroy(*self.object().components().back());
+        };
+    });
+    harness.frame();
+    EXPECT_FALSE(object);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "sibling:destroyed"), 1);
+    EXPECT_TRUE(harness.scene().objects().empty());
+}
+
+TEST_F(LifecycleTest, AQueuedObjectThatGoesWithItsParentTakesNoNewcomerWithIt) {
+    harness.load([&](Scene& scene) {
+        auto& parent = scene.createObject("parent");
+        auto& child = scene.createObject("child", &parent);
+        auto& asker = parent.addComponent<Recorder>(journal, "parent");
+        asker.onFrameDo = [&child](Recorder& self) {
+            self.scene().destroy(self.object());
+            self.scene().destroy(child);
+        };
+        // Made after the child is freed, so it may well take the child's place in memory.
+        asker.onDestroyedDo = [](Recorder& self) { self.scene().createObject("newcomer"); };
+    });
+    harness.frame();
+    EXPECT_NE(harness.scene().find("newcomer"), nullptr);
+    EXPECT_EQ(harness.scene().find("child"), nullptr);
+}
+
 TEST_F(LifecycleTest, ReloadRebuildsSceneKeepsSurvivorsAndInvalidatesTheRest) {
     Ref<SceneObject> first;
     Ref<SceneObject> keeper;
@@ -160,8 +207,8 @@ TEST_F(LifecycleTest, AHookThatThrowsIsReportedAndTheFrameGoesOn) {
         bad.onFrameDo = [](Recorder&) { throw std::out_of_range("broken"); };
         second = &scene.createObject("good").addComponent<Recorder>(journal, "good");
     });
+    harness.expectError("frame on 'bad' failed: broken", 1);
     harness.frame();
-    EXPECT_EQ(harness.engine().errorCount(), 1);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "good:frame"), journal.end());
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -265,7 +266,10 @@ TEST(StoreFlippedByteTest, StartsSavesAndKeepsEveryReadableValue) {
             }
             EXPECT_TRUE(store.canSave()) << "byte " << at;
             store.setInt("after", flip);
-            movedAside += run.fileNames().size() > 1 ? 1 : 0;
+            const auto names = run.fileNames();
+            movedAside += std::any_of(names.begin(), names.end(), [](const std::string& name) {
+                return name.find(".corrupt-") != std::string::npos;
+            });
         }
         LogCapture quiet;
         SqlitePreferenceStore reopened(path);

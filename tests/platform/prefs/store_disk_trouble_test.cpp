@@ -158,13 +158,14 @@ TEST(StoreDiskTroubleOnceTest, ReportsTroubleOnceAndRecoveryOnce) {
     store.flush(std::chrono::seconds(5));
     {
         test::FaultyDiskScope full(FaultyDisk::Mode::Full);
-        for (int i = 0; i < 20; ++i) {
+        // Values the file does not hold yet: writing one it holds already needs no room.
+        for (int i = 2; i < 22; ++i) {
             store.setInt("Coins", i);
             store.flush(std::chrono::seconds(5));
         }
     }
     EXPECT_THAT(store.flush(std::chrono::seconds(5)), IsEmpty());
-    ASSERT_EQ(log.lines().size(), 2u);
+    ASSERT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.lines());
     EXPECT_EQ(log.lines()[0].first, Log::Level::Warning);
     EXPECT_EQ(log.lines()[1].first, Log::Level::Info);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/component.h"
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 
 #include "support/engine_harness.h"
@@ -156,16 +155,14 @@ Sequence failing() {
     throw std::runtime_error("bad content");
 }
 
-TEST(SequenceTest, ASequenceThatThrowsEndsAndIsLogged) {
+TEST(SequenceTest, ASequenceThatThrowsEndsAndCountsAsAnEngineError) {
     test::EngineHarness h;
     Owner* owner = nullptr;
     h.load([&](Scene& s) { owner = &s.createObject("o").addComponent<Owner>(); });
     owner->startSequence(failing());
-    std::string logged;
-    auto previous = Log::setSink([&](Log::Level, std::string_view m) { logged = m; });
+    h.expectError("timed sequence on 'o' failed: bad content", 1);
     h.frames(2);
-    Log::setSink(previous);
-    EXPECT_NE(logged.find("bad content"), std::string::npos);
+    EXPECT_EQ(h.engine().errorCount(), 1);
     EXPECT_EQ(h.scene().sequences().runningCount(), 0u);
 }
 

@@ -17,13 +17,13 @@ SettingsReader::Result read(const std::string& text, const Variables& variables 
     });
 }
 
-TEST(SettingsReaderTest, DefaultsSendNothingAnywhere) {
+TEST(SettingsReaderTest, DefaultsSendNothingAboutThePlayerAnywhere) {
     for (const std::string& text : {std::string(), SettingsReader::documentedTemplate()}) {
         const auto result = read(text);
         EXPECT_TRUE(result.problems.empty());
         EXPECT_TRUE(result.settings.analyticsEndpoint.empty());
         EXPECT_FALSE(result.settings.analyticsAllowHttp);
-        EXPECT_TRUE(result.settings.probeAddress.empty());
+        EXPECT_EQ(result.settings.probeAddress, "https://example.com/");
     }
     const std::string documented = SettingsReader::documentedTemplate();
     for (const char* key : {"analytics_endpoint", "analytics_allow_http", "probe_address"}) {

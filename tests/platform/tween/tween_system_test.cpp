@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/error_reporter.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/tween/tween_system.h"
@@ -33,7 +34,8 @@ protected:
     }
 
     Random random_{3};
-    TweenSystem tweens_{random_};
+    ErrorReporter errors_;
+    TweenSystem tweens_{random_, errors_};
     std::vector<std::pair<Log::Level, std::string>> logged_;
 
 private:
@@ -178,7 +180,7 @@ TEST_F(TweenSystemTest, TweenStartedInCallbackAdvancesFromNextUpdate) {
     EXPECT_EQ(inner, (std::vector<float>{0.25f}));
 }
 
-TEST_F(TweenSystemTest, ThrowingCallbackKillsOnlyItsTweenAndIsLogged) {
+TEST_F(TweenSystemTest, ThrowingCallbackKillsOnlyItsTweenAndIsReported) {
     int otherUpdates = 0;
     int completions = 0;
     const TweenId bad =
@@ -193,8 +195,9 @@ TEST_F(TweenSystemTest, ThrowingCallbackKillsOnlyItsTweenAndIsLogged) {
     EXPECT_FALSE(tweens_.isActive(good));
     EXPECT_EQ(otherUpdates, 2);
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(errors_.count(), 1);
     ASSERT_EQ(logged(Log::Level::Error), 1);
-    EXPECT_NE(logged_.back().second.find("label gone"), std::string::npos);
+    EXPECT_EQ(logged_.back().second, "tween callback failed: label gone");
 }
 
 TEST_F(TweenSystemTest, GoingPastCapacityWarnsOnceAndDropsNothing) {
@@ -245,7 +248,8 @@ TEST_F(TweenSystemTest, TextTweenHandsOnOnlyChangedText) {
 TEST_F(TweenSystemTest, NumeralScrambleIsDeterministicForASeed) {
     auto run = [](std::uint64_t seed) {
         Random random(seed);
-        TweenSystem tweens(random);
+        ErrorReporter errors;
+        TweenSystem tweens(random, errors);
         std::vector<std::string> texts;
         tweens.startText({.from = "",
                           .to = "1234",

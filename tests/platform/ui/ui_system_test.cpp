@@ -281,10 +281,9 @@ TEST_F(UiSystemTest, FailingHandlerIsReportedAndTheOthersStillHear) {
     Log log;
     plain->addComponent<ThrowingHandler>();
     plain->addComponent<PointerRecorder>(log);
-    const int errorsBefore = harness.engine().errorCount();
+    harness.expectError("pointer down on 'plain' failed: broken", 1);
     press({750, 450});
     release({750, 450});
-    EXPECT_EQ(harness.engine().errorCount(), errorsBefore + 1);
     EXPECT_EQ(log, (Log{"down 750,450", "up 750,450", "click 750,450"}));
 }
 

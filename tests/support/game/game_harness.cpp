@@ -18,6 +18,14 @@ GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store) {
     launch(std::move(store));
 }
 
+GameHarness::GameHarness(Settings settings)
+    : GameHarness(std::make_unique<MemoryPreferenceStore>(), std::move(settings)) {}
+
+GameHarness::GameHarness(std::unique_ptr<PreferenceStore> store, Settings settings)
+    : settings_(std::move(settings)) {
+    launch(std::move(store));
+}
+
 GameHarness::~GameHarness() {
     Trace::setSink({});
     harness_.reset();
@@ -28,7 +36,9 @@ void GameHarness::launch(std::unique_ptr<PreferenceStore> store) {
     harness_.reset();
     EngineServices services = EngineServices::recording();
     services.prefs = std::move(store);
-    harness_ = std::make_unique<EngineHarness>(std::move(services));
+    services.settings = settings_;
+    harness_ =
+        std::make_unique<EngineHarness>(std::move(services), EngineHarness::defaultSeed, &errors_);
     harness_->setFrameTimes(frameTimes_);
     Trace::setSink([this](std::string_view type, nlohmann::json fields) {
         if (type == "event") {

@@ -3,24 +3,31 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/preference_store.h"
 #include "platform/services/analytics_client.h"
 #include "platform/services/haptics.h"
+#include "platform/settings/settings.h"
 
 #include "support/engine_harness.h"
+#include "support/error_watch.h"
 
 namespace brawn::test {
 
 // The whole game, built from the content, on the virtual clock with an in-memory store that
-// outlives launches: relaunch() starts the game again on the same progress.
+// outlives launches: relaunch() starts the game again on the same progress. The test fails on
+// any engine error or error log line of any launch that it did not declare with expectError.
 class GameHarness {
 public:
     GameHarness();
     // The game on a store of the test's own (relaunch() needs the in-memory one).
     explicit GameHarness(std::unique_ptr<PreferenceStore> store);
+    // `settings` are what a settings file would give, for this launch and every relaunch.
+    explicit GameHarness(Settings settings);
+    GameHarness(std::unique_ptr<PreferenceStore> store, Settings settings);
     ~GameHarness();
 
     EngineHarness& harness() { return *harness_; }
@@ -39,6 +46,11 @@ public:
 
     // A fresh launch of the game that keeps the stored progress.
     void relaunch();
+    // The test provokes errors whose text contains `part` on purpose: exactly `times` of them,
+    // or at least one, over all launches.
+    void expectError(std::string part, std::optional<int> times = std::nullopt) {
+        errors_.expect(std::move(part), times);
+    }
     // Presses the active button of the object with that name, as the runner's click does.
     void click(const std::string& name);
     // Every text a label of that name has shown, in order.
@@ -54,7 +66,15 @@ public:
     void clearRecords();
 
 private:
+    static Settings withoutProbe() {
+        Settings settings;
+        settings.probeAddress.clear();
+        return settings;
+    }
     void launch(std::unique_ptr<PreferenceStore> store);
+    ErrorWatch errors_; // outlives every launch
+    // Tests probe the connection only when they ask for it.
+    Settings settings_ = withoutProbe();
     std::unique_ptr<EngineHarness> harness_;
     std::vector<double> frameTimes_{EngineHarness::frameTime};
     std::vector<std::string> events_, loads_, loadedCharacters_, states_;
