@@ -16,8 +16,6 @@ namespace {
 // A bar reads empty or full to the eye a hair before its end.
 constexpr float emptyBar = 0.005f;
 constexpr float fullBar = 0.995f;
-// Sums of frame times do not land exactly on a moment; the script player allows as much.
-constexpr double slack = 1e-9;
 } // namespace
 
 BotPlayer::BotPlayer(Engine& engine, TapStyle style, FrameTimes frameTimes, std::uint64_t seed,
@@ -46,7 +44,7 @@ bool BotPlayer::tapUntil(const std::function<bool()>& done, const Image& stamina
     // played it, so the rhythm is the same at every frame rate.
     double due = now();
     while (!done()) {
-        if (now() >= end - slack) {
+        if (now() >= end - frameSlack) {
             return false;
         }
         if (style_.kind == TapStyle::Kind::Bursts && staminaBar.fillAmount() < emptyBar) {
@@ -55,7 +53,7 @@ bool BotPlayer::tapUntil(const std::function<bool()>& done, const Image& stamina
             continue;
         }
         if (due > now() &&
-            !waitUntil([&] { return done() || now() >= due - slack; }, end - now())) {
+            !waitUntil([&] { return done() || now() >= due - frameSlack; }, end - now())) {
             continue;
         }
         ScriptCommand tap;

@@ -16,6 +16,9 @@ class Image;
 
 namespace brawn::app {
 
+// Sums of frame times do not land exactly on a moment; the script player allows as much.
+inline constexpr double frameSlack = 1e-9;
+
 // A bot at the screen: it plays only through the runner's script player (taps at the middle of
 // the screen, button presses, waits) and watches only what a player sees. In a fight it taps in
 // its style, each tap a little early or late as a person's is; in bursts it taps until the

@@ -19,8 +19,6 @@ constexpr double readingTime = 1.0;
 // While an affordable upgrade cannot be bought (a muscle-up shot hides the buttons), the bot
 // taps on this long before it looks again.
 constexpr double lookAgain = 1.0;
-// Sums of frame times do not land exactly on a moment.
-constexpr double slack = 1e-9;
 
 bool inArea(const char* prefix) {
     return UiManager::IsPlaying() && LevelManager::Instance && LevelManager::Instance->ThisLevel &&
@@ -95,7 +93,7 @@ private:
         spent_ = 0;
         const int start = UiManager::TotalCoins();
         const double end = bot_.now() + run_.trainingSeconds;
-        while (bot_.now() < end - slack) {
+        while (bot_.now() < end - frameSlack) {
             while (buyOne()) {
             }
             PlayerScript& fighter = *UiManager::Instance->allPlayers.at(0);
@@ -118,17 +116,8 @@ private:
             throw std::runtime_error("the fight button never came back");
         }
         await("LEVEL_", "fight");
-        PlayerScript& fighter = *UiManager::Instance->allPlayers.at(0);
-        const double start = bot_.now();
-        const bool decided = bot_.tapUntil([&] { return fighter.IsResult; }, *fighter.staminaBar,
-                                           settings_.fightSeconds);
+        const FightOutcome outcome = fightToTheDecision(bot_, settings_);
         game_.throwOnError();
-        FightOutcome outcome;
-        outcome.seconds = bot_.now() - start;
-        if (decided) {
-            outcome.result =
-                fighter.point >= 99 ? FightOutcome::Result::Won : FightOutcome::Result::Lost;
-        }
         return outcome;
     }
 

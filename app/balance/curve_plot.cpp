@@ -20,7 +20,7 @@ constexpr double marginLeft = 70;
 constexpr double marginTop = 50;
 constexpr double marginBottom = 50;
 constexpr double gap = 90;
-constexpr double legendHeight = 70;
+constexpr double legendHeight = 90;
 
 // One colour per bot, in the order of allTapStyles(): continuous tapping in greys and blues,
 // bursts in warm colours.
@@ -197,9 +197,9 @@ void writeCurvePlot(const StudyResults& study, std::ostream& out) {
             << "' font-size='13'>" << study.styles[s].name() << "</text>\n";
     }
     if (&low != &high) {
-        out << "<text x='" << num(marginLeft + 4 * 280 - 120) << "' y='" << num(legendTop + 4)
-            << "' font-size='12' text-anchor='end'>solid: " << high.fps
-            << " fps, dashed: " << low.fps << " fps</text>\n";
+        out << "<text x='" << num(marginLeft) << "' y='" << num(legendTop + 56)
+            << "' font-size='12'>solid: " << high.fps << " frames a second, dashed: " << low.fps
+            << "</text>\n";
     }
     out << "</svg>\n";
 }

@@ -63,11 +63,16 @@ FightOutcome playFight(const FightTrial& trial, const TrialSettings& settings) {
         throw std::runtime_error("the fight at level " + std::to_string(trial.level) +
                                  " never began");
     }
+    const FightOutcome outcome = fightToTheDecision(bot, settings);
+    game.throwOnError();
+    return outcome;
+}
+
+FightOutcome fightToTheDecision(BotPlayer& bot, const TrialSettings& settings) {
     PlayerScript& fighter = *UiManager::Instance->allPlayers.at(0);
     const double start = bot.now();
     const bool decided =
         bot.tapUntil([&] { return fighter.IsResult; }, *fighter.staminaBar, settings.fightSeconds);
-    game.throwOnError();
     FightOutcome outcome;
     outcome.seconds = bot.now() - start;
     if (decided) {

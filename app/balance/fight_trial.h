@@ -37,8 +37,13 @@ struct TrialSettings {
 // so such a player has it at levels 3, 6, 9, ...
 int overPowerAtBefore(int level);
 
+class BotPlayer;
+
 // Plays the trial; throws std::runtime_error when the game reports an error on the way.
 FightOutcome playFight(const FightTrial& trial, const TrialSettings& settings);
+// Taps in the bot's style from now, when play has just begun in a fight, until the fight is
+// decided or the settings' limit has passed.
+FightOutcome fightToTheDecision(BotPlayer& bot, const TrialSettings& settings);
 
 // The trial and its outcome as one line of text, for the worker processes and the raw table.
 std::string toLine(const FightTrial& trial);
