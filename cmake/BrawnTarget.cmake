@@ -17,6 +17,7 @@ endfunction()
 set(BRAWN_NATIVE_ONLY
     "/platform/prefs/(sqlite_|wal_checkpointer|store_)"
     "/platform/services/(curl_|json_post|queued_analytics|analytics_queue)"
+    "/platform/audio/deferred_mixer\\.cpp$"
     "/app/runner/(profile_store|headless_runner)\\.cpp$")
 set(BRAWN_WEB_ONLY "/browser_[^/]*\\.cpp$" "/frontend/web/" "/app/web/")
 

@@ -5,6 +5,7 @@
 
 #include "app/runner/autoplay.h"
 #include "app/runner/data_dir.h"
+#include "app/runner/first_frame_mark.h"
 #include "app/runner/profile_store.h"
 #include "app/runner/script_player.h"
 #include "app/runner/settings_file.h"
@@ -54,8 +55,11 @@ int runHeadless(const Options& options) {
 
         engine.setSceneBuilder(content::buildScene);
         engine.start();
-        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options),
-                            [&](double) { return goOn(); });
+        FirstFrameMark firstFrame;
+        ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options), [&](double) {
+            firstFrame.frameDone();
+            return goOn();
+        });
         if (goOn()) {
             player.play();
         }
@@ -77,6 +81,7 @@ int runHeadless(const Options& options) {
                 }
             }
             engine.frame(player.frameTimes().next());
+            firstFrame.frameDone();
         }
         // Before the trace is closed: the last values report there as they reach the disk.
         const bool saved = saveBeforeExit(engine.prefs(), std::cerr);

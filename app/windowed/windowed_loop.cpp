@@ -16,9 +16,10 @@ constexpr double slack = 1e-9;
 
 WindowedLoop::WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
                            std::optional<Capture> capture, std::optional<double> seconds,
-                           std::optional<int> fps, TraceWriter* trace)
+                           std::optional<int> fps, TraceWriter* trace,
+                           std::function<void()> afterFirstFrame)
     : engine_(engine), frontend_(frontend), capture_(std::move(capture)), seconds_(seconds),
-      fps_(fps), trace_(trace) {}
+      fps_(fps), trace_(trace), firstFrame_(std::move(afterFirstFrame)) {}
 
 bool WindowedLoop::afterScriptFrame(double frameTime) {
     return betweenFrames(frameTime);
@@ -62,6 +63,7 @@ bool WindowedLoop::betweenFrames(double frameTime) {
     } else if (!frontend_.minimized()) {
         frontend_.paint(engine_);
         frontend_.present();
+        firstFrame_.frameDone();
     }
     if (seconds_ && now + slack >= *seconds_) {
         finished_ = true;

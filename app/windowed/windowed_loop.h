@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+#include "app/runner/first_frame_mark.h"
 
 namespace brawn {
 class Engine;
@@ -32,10 +35,12 @@ public:
     };
 
     // The trace, if any, is flushed after every frame. Frames on the wall clock are paced at
-    // `fps` if given, else at the rate the game asks for.
+    // `fps` if given, else at the rate the game asks for. `afterFirstFrame` runs once the
+    // first frame is on screen.
     WindowedLoop(Engine& engine, frontend::WindowedFrontend& frontend,
                  std::optional<Capture> capture, std::optional<double> seconds,
-                 std::optional<int> fps, TraceWriter* trace);
+                 std::optional<int> fps, TraceWriter* trace,
+                 std::function<void()> afterFirstFrame = {});
 
     // Between two of the frames a script plays (on the virtual clock); false ends the script.
     bool afterScriptFrame(double frameTime);
@@ -60,6 +65,7 @@ private:
     bool finished_ = false;
     bool captureFailed_ = false;
     bool botStuck_ = false;
+    FirstFrameMark firstFrame_;
 };
 
 } // namespace brawn::app

@@ -1,6 +1,8 @@
 #include "app/windowed/windowed_runner.h"
 
+#include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/runner/autoplay.h"
@@ -16,6 +18,15 @@
 #include "platform/engine/engine.h"
 
 namespace brawn::app {
+
+namespace {
+
+struct Game {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<TraceWriter> trace;
+};
+
+} // namespace
 
 int runWindowed(const Options& options) {
     std::optional<std::vector<ScriptCommand>> commands = scriptCommands(options.script);
@@ -37,18 +48,36 @@ int runWindowed(const Options& options) {
         settings.pauseInBackground = !capture;
         // Without a display only a run that ends by itself is of use.
         settings.offscreenWithoutDisplay = capture || options.seconds;
+        // The game and its scene are made on a thread of their own while the window and its
+        // renderer start here (neither touches the other); the first frame waits for both.
+        AfterFirstFrame later;
+        std::future<Game> building = std::async(std::launch::async, [&] {
+            Game game;
+            game.engine = std::make_unique<Engine>(windowedServices(dir, later), options.seed);
+            if (options.trace) {
+                game.trace = std::make_unique<TraceWriter>(*options.trace, game.engine->time());
+            }
+            // The window's size, until its first events tell the engine.
+            game.engine->screen() = Screen{settings.width, settings.height};
+            game.engine->setSceneBuilder(content::buildScene);
+            game.engine->start();
+            return game;
+        });
         // The window (and SDL's video) outlives the engine, whose mixer and rumble use SDL too.
-        frontend::WindowedFrontend frontend(settings);
-        Engine engine(windowedServices(dir), options.seed);
-        std::optional<TraceWriter> trace;
-        if (options.trace) {
-            trace.emplace(*options.trace, engine.time());
+        std::optional<frontend::WindowedFrontend> window;
+        try {
+            window.emplace(settings);
+        } catch (...) {
+            building.wait();
+            throw;
         }
-        WindowedLoop loop(engine, frontend, capture, options.seconds, options.fps,
-                          trace ? &*trace : nullptr);
+        frontend::WindowedFrontend& frontend = *window;
+        Game game = building.get();
+        Engine& engine = *game.engine;
+        const std::unique_ptr<TraceWriter>& trace = game.trace;
+        WindowedLoop loop(engine, frontend, capture, options.seconds, options.fps, trace.get(),
+                          [&later] { later.start(); });
         frontend.pollEvents(engine, WindowedLoop::fixedFrameTime);
-        engine.setSceneBuilder(content::buildScene);
-        engine.start();
         ScriptPlayer player(engine, std::move(*commands), frameTimesOf(options),
                             [&loop](double frameTime) { return loop.afterScriptFrame(frameTime); });
         player.play();

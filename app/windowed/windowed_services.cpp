@@ -2,8 +2,10 @@
 
 #include "app/runner/profile_store.h"
 #include "app/runner/settings_file.h"
+#include "content/audio/sound_bank.h"
 #include "frontend/audio/sdl_audio_mixer.h"
 #include "frontend/haptics/rumble_haptics.h"
+#include "platform/audio/deferred_mixer.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/services/curl_web_requests.h"
@@ -28,14 +30,27 @@ std::unique_ptr<AnalyticsClient> openAnalytics(const std::filesystem::path& data
 
 } // namespace
 
-EngineServices windowedServices(const std::filesystem::path& dataDir) {
+void AfterFirstFrame::start() const {
+    sound->startOpening();
+    rumble->open();
+}
+
+EngineServices windowedServices(const std::filesystem::path& dataDir, AfterFirstFrame& later) {
     EngineServices services;
     services.settings = loadSettings(dataDir);
     services.prefs = openProfileStore(dataDir);
     services.analytics = openAnalytics(dataDir, services.settings);
     services.web = std::make_unique<CurlWebRequests>();
-    services.mixer = frontend::openAudioMixer();
-    services.haptics = std::make_unique<frontend::RumbleHaptics>();
+    auto rumble = std::make_unique<frontend::RumbleHaptics>(false);
+    later.rumble = rumble.get();
+    services.haptics = std::move(rumble);
+    auto mixer = std::make_unique<DeferredMixer>([] {
+        std::unique_ptr<AudioMixer> device = frontend::openAudioMixerOnOwnThread();
+        content::SoundBank::synthesise();
+        return device;
+    });
+    later.sound = mixer.get();
+    services.mixer = std::move(mixer);
     return services;
 }
 

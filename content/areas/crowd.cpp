@@ -8,6 +8,7 @@
 
 #include "content/areas/arena_backdrops.h"
 #include "content/areas/roster_models.h"
+#include "content/kit/built_once.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sections.h"
@@ -144,8 +145,18 @@ struct FigureLook {
 constexpr std::array<Color, 4> hairs{
     {palette::chestnut, palette::ink, palette::blonde, {0.55f, 0.22f, 0.1f, 1}}};
 
-void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
-    b.paint(paint.of(look.skin));
+// The colours of a figure, each painted on its parts by a placeholder coordinate: the shape of
+// a figure depends on its hair style alone, so one mesh per style is built and each look
+// takes a copy with the coordinates of its own colours.
+enum Slot { ShirtSlot, SkinSlot, InkSlot, HairSlot, CapSlot };
+constexpr int slotCount = 5;
+
+Vec2 slot(Slot s) {
+    return {(static_cast<float>(s) + 0.5f) / slotCount, 0.5f};
+}
+
+void head(MeshBuilder& b, Hair style) {
+    b.paint(slot(SkinSlot));
     b.sweep(6, 8,
             lathe({{1.43f, 0, 0},
                    {1.37f, 0.15f, 0.16f},
@@ -154,12 +165,12 @@ void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
                    {0.99f, 0.09f, 0.09f},
                    {0.96f, 0, 0}}));
     b.shape(Shape::Pebble, placed({0, 1.18f, 0.2f}, {0.07f, 0.08f, 0.07f}));
-    b.paint(paint.of(palette::ink));
+    b.paint(slot(InkSlot));
     for (float side : {-1.0f, 1.0f}) {
         b.shape(Shape::Cube, placed({side * 0.075f, 1.25f, 0.18f}, {0.045f, 0.065f, 0.03f}));
     }
-    b.paint(paint.of(look.hair));
-    switch (look.style) {
+    b.paint(slot(HairSlot));
+    switch (style) {
     case Hair::Short:
         b.shape(Shape::Pebble, placed({0, 1.3f, -0.02f}, {0.41f, 0.32f, 0.43f}, {-15, 0, 0}));
         break;
@@ -168,7 +179,7 @@ void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
         b.shape(Shape::Pebble, placed({0, 1.08f, -0.1f}, {0.4f, 0.42f, 0.26f}));
         break;
     case Hair::Cap:
-        b.paint(paint.of(shade(look.shirt, 0.75f)));
+        b.paint(slot(CapSlot));
         b.shape(Shape::Pebble, placed({0, 1.33f, -0.01f}, {0.41f, 0.26f, 0.43f}));
         b.shape(Shape::Cube, placed({0, 1.3f, 0.2f}, {0.3f, 0.03f, 0.2f}, {-8, 0, 0}));
         break;
@@ -178,22 +189,21 @@ void head(MeshBuilder& b, Swatches& paint, const FigureLook& look) {
 }
 
 // One arm hanging from its shoulder, turned by `degrees`.
-void arm(MeshBuilder& b, Swatches& paint, const FigureLook& look, float side, Vec3 degrees) {
+void arm(MeshBuilder& b, float side, Vec3 degrees) {
     b.place(placed({side * 0.3f, 0.88f, 0}, Vec3(1), degrees * Vec3(1, 1, side)));
-    b.paint(paint.of(look.shirt));
+    b.paint(slot(ShirtSlot));
     b.sweep(4, 7,
             lathe({{0.08f, 0, 0}, {0.05f, 0.08f, 0.08f}, {-0.2f, 0.07f, 0.07f}, {-0.23f, 0, 0}}));
-    b.paint(paint.of(look.skin));
+    b.paint(slot(SkinSlot));
     b.shape(Shape::Pebble, placed({0, -0.36f, 0}, {0.1f, 0.34f, 0.1f}));
     b.shape(Shape::Pebble, placed({0, -0.55f, 0.01f}, {0.12f, 0.14f, 0.12f}));
     b.place(Mat4(1));
 }
 
 // The whole figure with its arms as `degrees` turn them from hanging.
-std::shared_ptr<Mesh> figureMesh(Swatches& paint, const FigureLook& look, const std::string& name,
-                                 Vec3 degrees) {
+std::shared_ptr<Mesh> figureMesh(Hair style, const std::string& name, Vec3 degrees) {
     MeshBuilder body;
-    body.paint(paint.of(look.shirt));
+    body.paint(slot(ShirtSlot));
     body.sweep(7, 8,
                lathe({{0.98f, 0, 0},
                       {0.95f, 0.15f, 0.12f},
@@ -203,11 +213,43 @@ std::shared_ptr<Mesh> figureMesh(Swatches& paint, const FigureLook& look, const 
                       {0.15f, 0.22f, 0.15f},
                       {0.1f, 0, 0}},
                      2.3f));
-    head(body, paint, look);
+    head(body, style);
     for (float side : {-1.0f, 1.0f}) {
-        arm(body, paint, look, side, degrees);
+        arm(body, side, degrees);
     }
     return body.build(name);
+}
+
+// A figure of the hair style with its arm shapes, painted by slot.
+const Mesh& figureShape(Hair style) {
+    static BuiltOnce<std::shared_ptr<Mesh>> made;
+    return *made.get(keyOf(static_cast<int>(style)), [style] {
+        const std::shared_ptr<Mesh> mesh = figureMesh(style, "CrowdFigureBody", Vec3(0));
+        addShape(*mesh, "ArmsOut", *figureMesh(style, "CrowdFigure", {0, 0, 90}));
+        addShape(*mesh, "ArmsUp", *figureMesh(style, "CrowdFigure", {0, 0, 180}));
+        addShape(*mesh, "ArmsForward", *figureMesh(style, "CrowdFigure", {-90, 0, 0}));
+        return mesh;
+    });
+}
+
+// The figure's mesh with its arm shapes in the look's colours, shared by every spectator of
+// the same look (the height is the figure's scale, not the mesh's) in every load.
+std::shared_ptr<Mesh> figureBody(Swatches& paint, const FigureLook& look) {
+    static BuiltOnce<std::shared_ptr<Mesh>> made;
+    return made.get(keyOf(look.shirt, look.skin, look.hair, static_cast<int>(look.style)), [&] {
+        const Mesh& shape = figureShape(look.style);
+        const std::array<Vec2, slotCount> colours{paint.of(look.shirt), paint.of(look.skin),
+                                                  paint.of(palette::ink), paint.of(look.hair),
+                                                  paint.of(shade(look.shirt, 0.75f))};
+        std::vector<Vec2> uvs;
+        uvs.reserve(shape.uvs().size());
+        for (const Vec2& uv : shape.uvs()) {
+            uvs.push_back(colours[static_cast<std::size_t>(uv.x * slotCount)]);
+        }
+        auto mesh = std::make_shared<Mesh>(shape);
+        mesh->setVertices(shape.positions(), shape.normals(), std::move(uvs));
+        return mesh;
+    });
 }
 
 // A spectator from the waist up, facing the ring: "Figure" carries the body, whose mesh "Body"
@@ -220,11 +262,8 @@ SceneObject& buildFigure(Scene& scene, SceneObject& parent, Swatches& paint,
     member.transform().setLocalEulerAngles({0, 180, 0});
     SceneObject& figure = bone(scene, "Figure", member, {0, 0, 0});
     figure.transform().setLocalScale(Vec3(look.height));
-    const std::shared_ptr<Mesh> mesh = figureMesh(paint, look, name + "Body", Vec3(0));
-    addShape(*mesh, "ArmsOut", *figureMesh(paint, look, name, {0, 0, 90}));
-    addShape(*mesh, "ArmsUp", *figureMesh(paint, look, name, {0, 0, 180}));
-    addShape(*mesh, "ArmsForward", *figureMesh(paint, look, name, {-90, 0, 0}));
-    scene.createObject("Body", &figure).addComponent<SkinnedMeshRenderer>(mesh, paint.material());
+    scene.createObject("Body", &figure)
+        .addComponent<SkinnedMeshRenderer>(figureBody(paint, look), paint.material());
     return member;
 }
 
@@ -293,7 +332,8 @@ void buildDancer(Scene& scene, SceneObject& crowd, Swatches& paint, Vec3 positio
 void buildCrowd(Scene& scene, SceneObject& level, int levelIndex) {
     SceneObject& crowd = scene.createObject("Crowd", &level);
     crowd.transform().setLocalPosition({0, -ringRaise, 0});
-    Swatches paint("CrowdPaint");
+    // One palette for every crowd, so figures of one look share their mesh across levels.
+    Swatches paint = Swatches::shared("CrowdPaint");
     buildBarrier(scene, crowd, levelIndex);
     // Later levels draw a bigger crowd.
     const int rows = levelIndex < 3 ? 1 : 2;

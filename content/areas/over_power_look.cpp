@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/kit/body_follower.h"
+#include "content/kit/built_once.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sections.h"
 #include "content/kit/shapes.h"
@@ -51,15 +52,18 @@ SceneObject& boneOf(SceneObject& fighter, std::string_view name) {
 
 // Stripes across a base colour; a flat normal map when both colours are the normal "up".
 std::shared_ptr<Texture> stripes(const std::string& name, Color base, Color stripe) {
-    constexpr int size = 8;
-    auto texture = std::make_shared<Texture>(name, size, size);
-    texture->fill(base);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            texture->setPixel(x, y, (x + y) % 4 < 2 ? base : stripe);
+    static BuiltOnce<std::shared_ptr<Texture>> made;
+    return made.get(keyOf(name, base, stripe), [&] {
+        constexpr int size = 8;
+        auto texture = std::make_shared<Texture>(name, size, size);
+        texture->fill(base);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                texture->setPixel(x, y, (x + y) % 4 < 2 ? base : stripe);
+            }
         }
-    }
-    return texture;
+        return texture;
+    });
 }
 
 Ref<SkinnedMeshRenderer> glow(Scene& scene, const std::string& name, SceneObject& bone,
@@ -97,12 +101,15 @@ void wearSash(Scene& scene, SceneObject& root, SceneObject& hips,
         return std::vector<Section>{
             {0.1f, width, depth}, {0.0f, width + 0.01f, depth + 0.01f}, {-0.1f, width, depth}};
     };
-    MeshBuilder sash;
-    sash.sweep(5, 16, placedSurface(lathe(band(0.6f, 0.28f), 2.4f), across),
-               placedSurface(lathe(band(0.78f, 0.37f), 2.4f), across));
+    // The same on every character, so built once per run.
+    static const std::shared_ptr<Mesh> mesh = [&] {
+        MeshBuilder sash;
+        sash.sweep(5, 16, placedSurface(lathe(band(0.6f, 0.28f), 2.4f), across),
+                   placedSurface(lathe(band(0.78f, 0.37f), 2.4f), across));
+        return sash.build("ShirtSash");
+    }();
     SceneObject& o = scene.createObject("ShirtSash", &hips);
-    SkinnedMeshRenderer& renderer =
-        o.addComponent<SkinnedMeshRenderer>(sash.build("ShirtSash"), shirt);
+    SkinnedMeshRenderer& renderer = o.addComponent<SkinnedMeshRenderer>(mesh, shirt);
     if (BodyFollower* body = root.getComponent<BodyFollower>()) {
         body->muscles.emplace_back(renderer);
     }

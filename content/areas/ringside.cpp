@@ -7,6 +7,7 @@
 #include "content/areas/arena_backdrops.h"
 #include "content/areas/crowd.h"
 #include "content/areas/over_power_look.h"
+#include "content/kit/built_once.h"
 #include "content/kit/emoji_sprites.h"
 #include "content/kit/face_mesh.h"
 #include "content/kit/materials.h"
@@ -70,72 +71,89 @@ SceneObject& part(Scene& scene, const std::string& name, SceneObject& parent, Ve
     return o;
 }
 
+// The girl looks the same in every level, so each of her meshes is built once per run.
 MeshRenderer& drawn(Scene& scene, const std::string& name, SceneObject& parent,
-                    const MeshBuilder& mesh, Color color) {
+                    const std::shared_ptr<Mesh>& mesh, Color color) {
     return scene.createObject(name, &parent)
-        .addComponent<MeshRenderer>(mesh.build(name), flatMaterial(name, color));
+        .addComponent<MeshRenderer>(mesh, flatMaterial(name, color));
 }
 
 // Long legs in heels under the skirt.
 void buildGirlLegs(Scene& scene, SceneObject& body) {
-    MeshBuilder legs;
-    MeshBuilder heels;
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = side * 0.1f;
-        legs.capsule({x, 1.0f, 0}, {x * 0.9f, 0.55f, 0.01f}, 0.085f);
-        legs.capsule({x * 0.9f, 0.55f, 0.01f}, {x * 0.85f, 0.14f, -0.01f}, 0.055f);
-        heels.shape(Shape::Pebble, placed({x * 0.85f, 0.07f, 0.06f}, {0.12f, 0.1f, 0.25f}));
-        heels.shape(Shape::Cylinder, placed({x * 0.85f, 0.05f, -0.05f}, {0.035f, 0.1f, 0.035f}));
-    }
-    drawn(scene, "GirlLegs", body, legs, girlSkin);
-    drawn(scene, "GirlHeels", body, heels, girlDress);
+    static const auto meshes = [] {
+        MeshBuilder legs;
+        MeshBuilder heels;
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * 0.1f;
+            legs.capsule({x, 1.0f, 0}, {x * 0.9f, 0.55f, 0.01f}, 0.085f);
+            legs.capsule({x * 0.9f, 0.55f, 0.01f}, {x * 0.85f, 0.14f, -0.01f}, 0.055f);
+            heels.shape(Shape::Pebble, placed({x * 0.85f, 0.07f, 0.06f}, {0.12f, 0.1f, 0.25f}));
+            heels.shape(Shape::Cylinder,
+                        placed({x * 0.85f, 0.05f, -0.05f}, {0.035f, 0.1f, 0.035f}));
+        }
+        return std::pair{legs.build("GirlLegs"), heels.build("GirlHeels")};
+    }();
+    drawn(scene, "GirlLegs", body, meshes.first, girlSkin);
+    drawn(scene, "GirlHeels", body, meshes.second, girlDress);
 }
 
 // A dress fitted at the waist, flaring to the knee.
 void buildGirlDress(Scene& scene, SceneObject& body) {
-    MeshBuilder dress;
-    dress.sweep(13, 14,
-                lathe({{1.62f, 0, 0},
-                       {1.6f, 0.17f, 0.11f},
-                       {1.45f, 0.2f, 0.13f},
-                       {1.28f, 0.16f, 0.11f},
-                       {1.15f, 0.19f, 0.13f},
-                       {0.95f, 0.3f, 0.22f},
-                       {0.72f, 0.38f, 0.3f},
-                       {0.7f, 0.0f, 0.0f}},
-                      2.2f));
-    drawn(scene, "GirlDress", body, dress, girlDress);
+    static const auto mesh = [] {
+        MeshBuilder dress;
+        dress.sweep(13, 14,
+                    lathe({{1.62f, 0, 0},
+                           {1.6f, 0.17f, 0.11f},
+                           {1.45f, 0.2f, 0.13f},
+                           {1.28f, 0.16f, 0.11f},
+                           {1.15f, 0.19f, 0.13f},
+                           {0.95f, 0.3f, 0.22f},
+                           {0.72f, 0.38f, 0.3f},
+                           {0.7f, 0.0f, 0.0f}},
+                          2.2f));
+        return dress.build("GirlDress");
+    }();
+    drawn(scene, "GirlDress", body, mesh, girlDress);
 }
 
 // Bare arms, hands on the hips.
 void buildGirlArms(Scene& scene, SceneObject& body) {
     for (float side : {-1.0f, 1.0f}) {
-        MeshBuilder arm;
-        const Vec3 shoulder{side * 0.2f, 1.55f, 0};
-        const Vec3 elbow{side * 0.38f, 1.3f, -0.06f};
-        const Vec3 wrist{side * 0.21f, 1.12f, 0.02f};
-        arm.capsule(shoulder, elbow, 0.055f);
-        arm.capsule(elbow, wrist, 0.045f);
-        arm.shape(Shape::Pebble, placed(wrist, {0.09f, 0.11f, 0.07f}));
-        drawn(scene, side < 0 ? "GirlArmL" : "GirlArmR", body, arm, girlSkin);
+        const char* name = side < 0 ? "GirlArmL" : "GirlArmR";
+        static BuiltOnce<std::shared_ptr<Mesh>> made;
+        const std::shared_ptr<Mesh>& mesh = made.get(name, [side, name] {
+            MeshBuilder arm;
+            const Vec3 shoulder{side * 0.2f, 1.55f, 0};
+            const Vec3 elbow{side * 0.38f, 1.3f, -0.06f};
+            const Vec3 wrist{side * 0.21f, 1.12f, 0.02f};
+            arm.capsule(shoulder, elbow, 0.055f);
+            arm.capsule(elbow, wrist, 0.045f);
+            arm.shape(Shape::Pebble, placed(wrist, {0.09f, 0.11f, 0.07f}));
+            return arm.build(name);
+        });
+        drawn(scene, name, body, mesh, girlSkin);
     }
 }
 
 // Yellow hair with a fringe and a ponytail behind.
 void buildGirlHair(Scene& scene, SceneObject& body) {
-    MeshBuilder hair;
-    hair.shape(Shape::Sphere, placed({0, 2.07f, -0.03f}, {0.56f, 0.46f, 0.56f}, {-18, 0, 0}));
-    hair.shape(Shape::Sphere, placed({0, 1.9f, -0.14f}, {0.55f, 0.58f, 0.34f}));
-    hair.shape(Shape::Sphere, placed({0.03f, 2.13f, 0.13f}, {0.52f, 0.17f, 0.3f}, {-28, 0, -8}));
-    drawn(scene, "GirlHair", body, hair, girlHair);
-    MeshBuilder tail;
-    tail.sweep(7, 10,
-               lathe({{0.05f, 0, 0},
-                      {0.03f, 0.07f, 0.07f},
-                      {-0.15f, 0.11f, 0.1f, -0.03f},
-                      {-0.4f, 0.08f, 0.07f, -0.06f},
-                      {-0.5f, 0, 0, -0.05f}}));
-    MeshRenderer& ponytail = drawn(scene, "GirlPonytail", body, tail, girlHair);
+    static const auto meshes = [] {
+        MeshBuilder hair;
+        hair.shape(Shape::Sphere, placed({0, 2.07f, -0.03f}, {0.56f, 0.46f, 0.56f}, {-18, 0, 0}));
+        hair.shape(Shape::Sphere, placed({0, 1.9f, -0.14f}, {0.55f, 0.58f, 0.34f}));
+        hair.shape(Shape::Sphere,
+                   placed({0.03f, 2.13f, 0.13f}, {0.52f, 0.17f, 0.3f}, {-28, 0, -8}));
+        MeshBuilder tail;
+        tail.sweep(7, 10,
+                   lathe({{0.05f, 0, 0},
+                          {0.03f, 0.07f, 0.07f},
+                          {-0.15f, 0.11f, 0.1f, -0.03f},
+                          {-0.4f, 0.08f, 0.07f, -0.06f},
+                          {-0.5f, 0, 0, -0.05f}}));
+        return std::pair{hair.build("GirlHair"), tail.build("GirlPonytail")};
+    }();
+    drawn(scene, "GirlHair", body, meshes.first, girlHair);
+    MeshRenderer& ponytail = drawn(scene, "GirlPonytail", body, meshes.second, girlHair);
     ponytail.transform().setLocalPosition({0, 2.17f, -0.28f});
     ponytail.transform().setLocalEulerAngles({-20, 0, 0});
 }
@@ -155,8 +173,11 @@ void buildGirl(Scene& scene, SceneObject& level, PlayerScript& fighter) {
     }
     Animator& chestAnim = chest.addComponent<Animator>(chestController());
 
-    MeshBuilder neck;
-    neck.capsule({0, 1.58f, 0}, {0, 1.78f, 0}, 0.055f);
+    static const auto neck = [] {
+        MeshBuilder b;
+        b.capsule({0, 1.58f, 0}, {0, 1.78f, 0}, 0.055f);
+        return b.build("GirlNeck");
+    }();
     drawn(scene, "GirlNeck", body, neck, girlSkin);
     SceneObject& face = part(scene, "GirlFace", body, faceAt);
     face.transform().setLocalScale(Vec3(faceSize));

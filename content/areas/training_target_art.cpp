@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/built_once.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -19,24 +20,28 @@ constexpr int pictureSize = 128;
 constexpr Color clear{0, 0, 0, 0};
 
 // Paints a square picture from a colour per pixel centre, in units of 0..1 from the bottom
-// left.
-std::shared_ptr<Sprite> paint(const std::string& name, const std::function<Color(Vec2)>& at) {
-    auto texture = std::make_shared<Texture>(name, pictureSize, pictureSize);
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(pictureSize * pictureSize * 4));
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
-    for (int y = 0; y < pictureSize; ++y) {
-        for (int x = 0; x < pictureSize; ++x) {
-            const Vec2 p{(static_cast<float>(x) + 0.5f) / pictureSize,
-                         (static_cast<float>(y) + 0.5f) / pictureSize};
-            const Color c = at(p);
-            for (float v : {c.r, c.g, c.b, c.a}) {
-                rgba.push_back(byte(math::clamp01(v)));
+// left; once per run for each name and main colour.
+std::shared_ptr<Sprite> paint(const std::string& name, Color color,
+                              const std::function<Color(Vec2)>& at) {
+    static BuiltOnce<std::shared_ptr<Sprite>> made;
+    return made.get(keyOf(name, color), [&] {
+        auto texture = std::make_shared<Texture>(name, pictureSize, pictureSize);
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(static_cast<std::size_t>(pictureSize * pictureSize * 4));
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+        for (int y = 0; y < pictureSize; ++y) {
+            for (int x = 0; x < pictureSize; ++x) {
+                const Vec2 p{(static_cast<float>(x) + 0.5f) / pictureSize,
+                             (static_cast<float>(y) + 0.5f) / pictureSize};
+                const Color c = at(p);
+                for (float v : {c.r, c.g, c.b, c.a}) {
+                    rgba.push_back(byte(math::clamp01(v)));
+                }
             }
         }
-    }
-    texture->setPixels(std::move(rgba));
-    return std::make_shared<Sprite>(name, std::move(texture));
+        texture->setPixels(std::move(rgba));
+        return std::make_shared<Sprite>(name, std::move(texture));
+    });
 }
 
 bool inBox(Vec2 p, Vec2 min, Vec2 max) {
@@ -89,7 +94,7 @@ std::shared_ptr<Mesh> bagMesh(float radius, float height) {
 }
 
 std::shared_ptr<Sprite> bagPicture(Color leather) {
-    return paint("BagPicture", [leather](Vec2 p) {
+    return paint("BagPicture", leather, [leather](Vec2 p) {
         if (inBox(p, {0.47f, 0.8f}, {0.53f, 1.0f})) {
             return Color{0.6f, 0.6f, 0.65f, 1};
         }
@@ -104,7 +109,7 @@ std::shared_ptr<Sprite> bagPicture(Color leather) {
 }
 
 std::shared_ptr<Sprite> padTowerPicture(Color pad) {
-    return paint("PadTowerPicture", [pad](Vec2 p) {
+    return paint("PadTowerPicture", pad, [pad](Vec2 p) {
         if (inBox(p, {0.56f, 0.05f}, {0.64f, 0.9f})) {
             return Color{0.35f, 0.35f, 0.38f, 1};
         }
@@ -117,7 +122,7 @@ std::shared_ptr<Sprite> padTowerPicture(Color pad) {
 }
 
 std::shared_ptr<Sprite> brickWallPicture(Color brick) {
-    return paint("BrickWallPicture", [brick](Vec2 p) {
+    return paint("BrickWallPicture", brick, [brick](Vec2 p) {
         if (!inBox(p, {0.12f, 0.12f}, {0.88f, 0.88f})) {
             return clear;
         }

@@ -32,7 +32,11 @@ float wave(PcmBuffer::Wave shape, double phase) {
 } // namespace
 
 PcmBuffer::PcmBuffer(double seconds, bool loops)
-    : samples_(static_cast<std::size_t>(std::max(1.0, seconds * rate)), 0.0f), loops_(loops) {}
+    : samples_(samplesFor(seconds), 0.0f), loops_(loops) {}
+
+std::size_t PcmBuffer::samplesFor(double seconds) {
+    return static_cast<std::size_t>(std::max(1.0, seconds * rate));
+}
 
 template <class F> void PcmBuffer::over(double start, double length, F&& sample) {
     const auto size = static_cast<long>(samples_.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,6 +15,8 @@ public:
     enum class Wave { Sine, Triangle, Square, Saw };
 
     explicit PcmBuffer(double seconds, bool loops = false);
+    // The number of samples a buffer of `seconds` holds.
+    static std::size_t samplesFor(double seconds);
 
     // A note from `start` for `length` seconds whose pitch glides from `fromHz` to `toHz`; it
     // rises over `attack` and fades by e every `decay` seconds.

@@ -1,6 +1,7 @@
 #include "content/audio/sound_bank.h"
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -13,66 +14,54 @@ namespace {
 
 using Wave = PcmBuffer::Wave;
 
-std::shared_ptr<AudioClip> clip(const std::string& name, PcmBuffer& pcm, float peak = 0.9f) {
-    pcm.normalise(peak);
-    return std::make_shared<AudioClip>(name, pcm.take());
-}
+constexpr double crowdSeconds = 4.0;
+constexpr double musicBeat = 0.5;
+constexpr int musicBeats = 16;
 
 // A MIDI note number in hertz.
 double hz(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
-std::shared_ptr<AudioClip> makePunch() {
-    PcmBuffer pcm(0.25);
+void composePunch(PcmBuffer& pcm) {
     pcm.tone(0, 0.22, 160, 48, 1.0f, Wave::Sine, 0.07);
     pcm.noise(0, 0.08, 0.9f, 0.5f, 0.02, 1);
     pcm.noise(0, 0.01, 0.5f, 1.0f, 0.004, 2);
-    return clip("punch", pcm);
 }
 
-std::shared_ptr<AudioClip> makeCoin() {
-    PcmBuffer pcm(0.4);
+void composeCoin(PcmBuffer& pcm) {
     pcm.tone(0, 0.08, hz(91), hz(91), 0.5f, Wave::Triangle, 0.2);
     pcm.tone(0.07, 0.33, hz(96), hz(96), 0.6f, Wave::Triangle, 0.12);
     pcm.tone(0.07, 0.33, hz(108), hz(108), 0.15f, Wave::Sine, 0.06);
-    return clip("coin", pcm, 0.7f);
 }
 
-std::shared_ptr<AudioClip> makeBlast() {
-    PcmBuffer pcm(1.0);
+void composeBlast(PcmBuffer& pcm) {
     pcm.noise(0, 1.0, 1.0f, 0.3f, 0.25, 3);
     pcm.noise(0, 0.15, 0.6f, 0.9f, 0.04, 4);
     pcm.tone(0, 0.8, 90, 28, 0.9f, Wave::Sine, 0.22);
-    return clip("blast", pcm);
 }
 
-std::shared_ptr<AudioClip> makeMuscles() {
-    PcmBuffer pcm(1.4);
+void composeMuscles(PcmBuffer& pcm) {
     pcm.tone(0, 1.1, 110, 440, 0.35f, Wave::Saw, 10, 0.3);
     pcm.tone(0, 1.1, 220, 880, 0.25f, Wave::Triangle, 10, 0.3);
     pcm.noise(0, 1.1, 0.3f, 0.15f, 10, 5, 0.6);
     for (const int note : {72, 76, 79, 84}) {
         pcm.tone(1.05, 0.35, hz(note), hz(note), 0.3f, Wave::Triangle, 0.15);
     }
-    return clip("muscles", pcm);
 }
 
 // Two bands of noise that swell and fade like a hall of voices; every swell divides the loop.
-std::shared_ptr<AudioClip> makeCrowd() {
-    constexpr double length = 4.0;
-    PcmBuffer pcm(length, true);
+void composeCrowd(PcmBuffer& pcm) {
+    constexpr double length = crowdSeconds;
     pcm.noise(0, length, 1.0f, 0.06f, 1e9, 6);
     pcm.noise(0, length, 0.5f, 0.25f, 1e9, 7);
     pcm.shape([](double t) {
         const double w = 2 * std::numbers::pi * t / length;
         return static_cast<float>(0.6 + 0.25 * std::sin(w) + 0.15 * std::sin(3 * w + 1.0));
     });
-    return clip("crowd", pcm, 0.6f);
 }
 
-std::shared_ptr<AudioClip> makeWin() {
-    PcmBuffer pcm(1.8);
+void composeWin(PcmBuffer& pcm) {
     const int arpeggio[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         const double at = 0.11 * i;
@@ -81,47 +70,37 @@ std::shared_ptr<AudioClip> makeWin() {
     for (const int note : {72, 76, 79, 84}) {
         pcm.tone(0.45, 1.3, hz(note), hz(note), 0.3f, Wave::Triangle, 0.6);
     }
-    return clip("win", pcm);
 }
 
-std::shared_ptr<AudioClip> makeFail() {
-    PcmBuffer pcm(1.5);
+void composeFail(PcmBuffer& pcm) {
     const int steps[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i) {
         pcm.tone(0.28 * i, 0.27, hz(steps[i]), hz(steps[i]), 0.5f, Wave::Square, 0.4);
     }
     pcm.tone(0.84, 0.65, hz(64), hz(61), 0.5f, Wave::Square, 0.5);
-    return clip("fail", pcm, 0.8f);
 }
 
-std::shared_ptr<AudioClip> makeClick() {
-    PcmBuffer pcm(0.06);
+void composeClick(PcmBuffer& pcm) {
     pcm.tone(0, 0.05, 1800, 1100, 0.8f, Wave::Sine, 0.012);
     pcm.noise(0, 0.01, 0.3f, 1.0f, 0.003, 8);
-    return clip("click", pcm, 0.6f);
 }
 
-std::shared_ptr<AudioClip> makeUpgrade() {
-    PcmBuffer pcm(0.55);
+void composeUpgrade(PcmBuffer& pcm) {
     pcm.tone(0, 0.14, hz(76), hz(76), 0.5f, Wave::Triangle, 0.1);
     pcm.tone(0.1, 0.45, hz(83), hz(88), 0.6f, Wave::Triangle, 0.16);
     pcm.tone(0.1, 0.45, hz(95), hz(100), 0.15f, Wave::Sine, 0.1);
-    return clip("upgrade", pcm);
 }
 
-std::shared_ptr<AudioClip> makeRefused() {
-    PcmBuffer pcm(0.26);
+void composeRefused(PcmBuffer& pcm) {
     pcm.tone(0, 0.1, 190, 170, 0.5f, Wave::Square, 0.06);
     pcm.tone(0.13, 0.12, 150, 130, 0.5f, Wave::Square, 0.08);
-    return clip("refused", pcm, 0.5f);
 }
 
 // A minor four-chord loop: bass on the beats and the offbeat octave, kick on every beat, a
 // hat between them and chord stabs on the backbeat.
-std::shared_ptr<AudioClip> makeMusic() {
-    constexpr double beat = 0.5;
-    constexpr int beats = 16;
-    PcmBuffer pcm(beat * beats, true);
+void composeMusic(PcmBuffer& pcm) {
+    constexpr double beat = musicBeat;
+    constexpr int beats = musicBeats;
     const int roots[] = {45, 41, 48, 43}; // A, F, C, G
     const int thirds[] = {3, 4, 4, 4};
     for (int b = 0; b < beats; ++b) {
@@ -139,16 +118,59 @@ std::shared_ptr<AudioClip> makeMusic() {
             }
         }
     }
-    return clip("music", pcm, 0.8f);
+}
+
+// How each clip of the bank is made: its length, whether it loops, the peak it is scaled to.
+struct Recipe {
+    std::shared_ptr<AudioClip> SoundBank::*clip;
+    const char* name;
+    double seconds;
+    bool loops;
+    float peak;
+    void (*compose)(PcmBuffer&);
+};
+
+const Recipe recipes[] = {
+    {&SoundBank::punch, "punch", 0.25, false, 0.9f, composePunch},
+    {&SoundBank::coin, "coin", 0.4, false, 0.7f, composeCoin},
+    {&SoundBank::blast, "blast", 1.0, false, 0.9f, composeBlast},
+    {&SoundBank::muscles, "muscles", 1.4, false, 0.9f, composeMuscles},
+    {&SoundBank::crowd, "crowd", crowdSeconds, true, 0.6f, composeCrowd},
+    {&SoundBank::win, "win", 1.8, false, 0.9f, composeWin},
+    {&SoundBank::fail, "fail", 1.5, false, 0.8f, composeFail},
+    {&SoundBank::click, "click", 0.06, false, 0.6f, composeClick},
+    {&SoundBank::upgrade, "upgrade", 0.55, false, 0.9f, composeUpgrade},
+    {&SoundBank::refused, "refused", 0.26, false, 0.5f, composeRefused},
+    {&SoundBank::music, "music", musicBeat* musicBeats, true, 0.8f, composeMusic},
+};
+
+SoundBank makeBank() {
+    SoundBank bank;
+    for (const Recipe& r : recipes) {
+        bank.*r.clip = std::make_shared<AudioClip>(
+            r.name, static_cast<double>(PcmBuffer::samplesFor(r.seconds)) / AudioClip::sampleRate);
+    }
+    return bank;
 }
 
 } // namespace
 
 const SoundBank& SoundBank::get() {
-    static const SoundBank bank{makePunch(),   makeCoin(),    makeBlast(), makeMuscles(),
-                                makeCrowd(),   makeWin(),     makeFail(),  makeClick(),
-                                makeUpgrade(), makeRefused(), makeMusic()};
+    static const SoundBank bank = makeBank();
     return bank;
+}
+
+void SoundBank::synthesise() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const SoundBank& bank = get();
+        for (const Recipe& r : recipes) {
+            PcmBuffer pcm(r.seconds, r.loops);
+            r.compose(pcm);
+            pcm.normalise(r.peak);
+            (bank.*r.clip)->setSamples(pcm.take());
+        }
+    });
 }
 
 } // namespace brawn::content

@@ -8,7 +8,9 @@ class AudioClip;
 
 namespace brawn::content {
 
-// Every sound of the game, synthesised once per run on first use and shared by every load.
+// Every sound of the game, shared by every load. The clips exist with their lengths at once,
+// which is all the game itself needs; their samples come from synthesise(), once per run, which
+// a game with a sound device runs on a thread of its own so the first frame need not wait.
 struct SoundBank {
     std::shared_ptr<AudioClip> punch;
     std::shared_ptr<AudioClip> coin;
@@ -26,6 +28,9 @@ struct SoundBank {
     std::shared_ptr<AudioClip> music;
 
     static const SoundBank& get();
+    // Gives every clip its samples; later calls return at once, and a call while another
+    // thread synthesises waits for it. Samples may be read only after a call has returned.
+    static void synthesise();
 };
 
 } // namespace brawn::content

@@ -83,7 +83,8 @@ void dotEyes(Painter& p) {
 } // namespace
 
 std::vector<std::shared_ptr<Sprite>> winEmojiSprites() {
-    return {
+    // Painted once; every load shows the same pictures.
+    static const std::vector<std::shared_ptr<Sprite>> sprites{
         emoji("EmojiGrin", yellow,
               [](Painter& p) {
                   dotEyes(p);
@@ -106,10 +107,11 @@ std::vector<std::shared_ptr<Sprite>> winEmojiSprites() {
                   p.arc({16, 15}, 7, true, faceInk);
               }),
     };
+    return sprites;
 }
 
 std::vector<std::shared_ptr<Sprite>> loseEmojiSprites() {
-    return {
+    static const std::vector<std::shared_ptr<Sprite>> sprites{
         emoji("EmojiSad", yellow,
               [](Painter& p) {
                   dotEyes(p);
@@ -130,6 +132,7 @@ std::vector<std::shared_ptr<Sprite>> loseEmojiSprites() {
                   p.arc({16, 4}, 7, false, faceInk);
               }),
     };
+    return sprites;
 }
 
 } // namespace brawn::content

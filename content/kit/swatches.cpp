@@ -1,5 +1,6 @@
 #include "content/kit/swatches.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -13,25 +14,43 @@ namespace {
 constexpr int swatchPixels = 4;
 constexpr int swatchesAcross = 16;
 constexpr int texturePixels = swatchPixels * swatchesAcross;
+
+std::shared_ptr<Texture> blankPalette(const std::string& name) {
+    auto texture = std::make_shared<Texture>(name, texturePixels, texturePixels);
+    texture->fill(Color::white());
+    return texture;
+}
+
 } // namespace
 
 Swatches::Swatches(const std::string& name)
-    : texture_(std::make_shared<Texture>(name, texturePixels, texturePixels)),
-      material_(std::make_shared<Material>(name)) {
-    texture_->fill(Color::white());
-    material_->setMainTexture(texture_);
+    : Swatches(std::make_shared<Palette>(Palette{blankPalette(name), {}}), name) {}
+
+Swatches::Swatches(std::shared_ptr<Palette> palette, const std::string& name)
+    : palette_(std::move(palette)), material_(std::make_shared<Material>(name)) {
+    material_->setMainTexture(palette_->texture);
+}
+
+Swatches Swatches::shared(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Palette>> palettes;
+    std::shared_ptr<Palette>& palette = palettes[name];
+    if (!palette) {
+        palette = std::make_shared<Palette>(Palette{blankPalette(name), {}});
+    }
+    return Swatches(palette, name);
 }
 
 Vec2 Swatches::of(Color color) {
+    std::vector<Color>& colors = palette_->colors;
     std::size_t i = 0;
-    while (i < colors_.size() && colors_[i] != color) {
+    while (i < colors.size() && colors[i] != color) {
         ++i;
     }
-    if (i == colors_.size()) {
-        if (colors_.size() == swatchesAcross * swatchesAcross) {
-            throw std::length_error("the palette '" + texture_->name() + "' is full");
+    if (i == colors.size()) {
+        if (colors.size() == swatchesAcross * swatchesAcross) {
+            throw std::length_error("the palette '" + palette_->texture->name() + "' is full");
         }
-        colors_.push_back(color);
+        colors.push_back(color);
         paintLast();
     }
     const float cell = 1.0f / swatchesAcross;
@@ -40,12 +59,12 @@ Vec2 Swatches::of(Color color) {
 }
 
 void Swatches::paintLast() {
-    const std::size_t i = colors_.size() - 1;
+    const std::size_t i = palette_->colors.size() - 1;
     const int x0 = static_cast<int>(i % swatchesAcross) * swatchPixels;
     const int y0 = static_cast<int>(i / swatchesAcross) * swatchPixels;
     for (int y = 0; y < swatchPixels; ++y) {
         for (int x = 0; x < swatchPixels; ++x) {
-            texture_->setPixel(x0 + x, y0 + y, colors_[i]);
+            palette_->texture->setPixel(x0 + x, y0 + y, palette_->colors[i]);
         }
     }
 }

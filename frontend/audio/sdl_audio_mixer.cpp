@@ -70,4 +70,10 @@ std::unique_ptr<AudioMixer> openAudioMixer() {
     }
 }
 
+std::unique_ptr<AudioMixer> openAudioMixerOnOwnThread() {
+    std::unique_ptr<AudioMixer> mixer = openAudioMixer();
+    SDL_TLSCleanup();
+    return mixer;
+}
+
 } // namespace brawn::frontend

@@ -46,5 +46,8 @@ private:
 // The game's sound: the sound card, or silence with one line in the log when none opens (a
 // machine without a sound card still plays the game).
 std::unique_ptr<AudioMixer> openAudioMixer();
+// The same on a thread of its own that ends soon after: SDL's data for that thread (its error
+// text) are freed here, as SDL frees them only for threads it started itself.
+std::unique_ptr<AudioMixer> openAudioMixerOnOwnThread();
 
 } // namespace brawn::frontend

@@ -81,10 +81,20 @@ struct GlRenderbufferKind {
     static void destroy(GLuint name) { glDeleteRenderbuffers(1, &name); }
 };
 
+struct GlSamplerKind {
+    static GLuint create() {
+        GLuint name = 0;
+        glGenSamplers(1, &name);
+        return name;
+    }
+    static void destroy(GLuint name) { glDeleteSamplers(1, &name); }
+};
+
 using GlBuffer = GlName<GlBufferKind>;
-using GlVertexArray = GlName<GlVertexArrayKind>;
-using GlTexture = GlName<GlTextureKind>;
 using GlFramebuffer = GlName<GlFramebufferKind>;
 using GlRenderbuffer = GlName<GlRenderbufferKind>;
+using GlSampler = GlName<GlSamplerKind>;
+using GlVertexArray = GlName<GlVertexArrayKind>;
+using GlTexture = GlName<GlTextureKind>;
 
 } // namespace brawn::frontend

@@ -36,7 +36,17 @@ private:
     SDL_GameController* controller_;
 };
 
-RumbleHaptics::RumbleHaptics() {
+RumbleHaptics::RumbleHaptics(bool openNow) {
+    if (openNow) {
+        open();
+    }
+}
+
+void RumbleHaptics::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     try {
         controllers_.emplace(SDL_INIT_GAMECONTROLLER);
     } catch (const std::runtime_error&) {

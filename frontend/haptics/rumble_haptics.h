@@ -14,8 +14,12 @@ namespace brawn::frontend {
 // in later is found at the next vibration, and one pulled out is let go.
 class RumbleHaptics final : public Haptics {
 public:
-    RumbleHaptics();
+    // With `openNow` false nothing of SDL is touched (and nothing rumbles) until open().
+    explicit RumbleHaptics(bool openNow = true);
     ~RumbleHaptics() override;
+    // Starts SDL's controller support; on the thread that runs SDL's video. Later calls do
+    // nothing.
+    void open();
 
     // A controller is open (one was found at the last vibration).
     bool hasController() const { return pad_ != nullptr; }
@@ -35,6 +39,7 @@ private:
     Pad* pad();
 
     std::optional<SdlSubsystem> controllers_;
+    bool opened_ = false;
     std::unique_ptr<Pad> pad_;
 };
 

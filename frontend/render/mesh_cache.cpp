@@ -1,5 +1,8 @@
 #include "frontend/render/mesh_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -46,7 +49,35 @@ const GpuMesh& MeshCache::skinned(const SkinnedMeshRenderer& renderer) {
     return entry.gpu;
 }
 
+float MeshCache::Reach::radiusAt(const std::vector<float>& weights) const {
+    float r = radius;
+    for (std::size_t i = 0; i < shapes.size() && i < weights.size(); ++i) {
+        r += shapes[i] * std::abs(weights[i]) / 100.0f;
+    }
+    return r;
+}
+
+const MeshCache::Reach& MeshCache::reach(const std::shared_ptr<Mesh>& mesh) {
+    auto it = reach_.find(mesh.get());
+    if (it != reach_.end() && it->second.mesh.lock() == mesh &&
+        it->second.positions == mesh->positions().data()) {
+        return it->second.reach;
+    }
+    const Bounds& bounds = mesh->bounds();
+    Reach r{bounds.center, glm::length(bounds.extents), {}};
+    for (const BlendShape& shape : mesh->blendShapes()) {
+        float farthest = 0;
+        for (const Vec3& d : shape.deltaPositions) {
+            farthest = std::max(farthest, glm::length(d));
+        }
+        r.shapes.push_back(farthest);
+    }
+    return reach_.insert_or_assign(mesh.get(), ReachEntry{mesh, mesh->positions().data(), r})
+        .first->second.reach;
+}
+
 void MeshCache::collect() {
+    std::erase_if(reach_, [](const auto& item) { return item.second.mesh.expired(); });
     std::erase_if(rigid_, [](const auto& item) { return item.second.mesh.expired(); });
     std::erase_if(skinned_, [](const auto& item) {
         return !item.second.renderer || item.second.mesh.expired();

@@ -29,12 +29,16 @@ bool isUnlit(const Material& material) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {}
 
-void SceneRenderer::draw(Scene& scene, const RenderSettings& settings) {
+void SceneRenderer::draw(Scene& scene, const RenderSettings& settings, bool screenCameras) {
     std::vector<const Camera*> cameras;
     std::vector<const Camera*> pictures;
     for (const Camera* camera : scene.findAll<Camera>()) {
         if (camera->enabled()) {
-            (camera->targetTexture ? pictures : cameras).push_back(camera);
+            if (camera->targetTexture) {
+                pictures.push_back(camera);
+            } else if (screenCameras) {
+                cameras.push_back(camera);
+            }
         }
     }
     const auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
@@ -89,7 +93,6 @@ void SceneRenderer::drawPicture(const Camera& camera, const SceneLighting& light
     if (scissor) {
         glEnable(GL_SCISSOR_TEST);
     }
-    textures_.renderedInto(camera.targetTexture);
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighting,
@@ -114,9 +117,13 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
 
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
+    const Frustum frustum(viewProjection);
     opaque_.clear();
     transparent_.clear();
     for (const Renderer* r : renderers) {
+        if (!inView(*r, frustum)) {
+            continue;
+        }
         const float distance = glm::dot(r->transform().position() - eye, forward);
         (seeThrough(r->sharedMaterial().get()) ? transparent_ : opaque_).push_back({r, distance});
     }
@@ -156,6 +163,18 @@ void SceneRenderer::drawCamera(const Camera& camera, const SceneLighting& lighti
 bool SceneRenderer::seeThrough(const Material* material) {
     return material &&
            (material->color().a < 1.0f || textures_.seeThrough(material->mainTexture()));
+}
+
+bool SceneRenderer::inView(const Renderer& renderer, const Frustum& frustum) {
+    const MeshCache::Reach& reach = meshes_.reach(renderer.mesh());
+    const Mat4& model = renderer.transform().localToWorld();
+    const Vec3 centre = Vec3(model * Vec4(reach.centre, 1.0f));
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    const float radius =
+        scale * (skinned ? reach.radiusAt(skinned->blendShapeWeights()) : reach.radius);
+    return frustum.mayHold(centre, radius);
 }
 
 void SceneRenderer::drawMesh(const Renderer& renderer) {

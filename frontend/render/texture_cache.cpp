@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "frontend/render/mip_chain.h"
 #include "platform/core/log.h"
 #include "platform/render/texture.h"
 
@@ -14,7 +15,13 @@ void upload(GLuint name, int width, int height, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::span<const std::uint8_t> level0(pixels, static_cast<std::size_t>(width) *
+                                                           static_cast<std::size_t>(height) * 4);
+    MipChain::forEachLevel(width, height, level0,
+                           [](int level, int w, int h, const std::uint8_t* smaller) {
+                               glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA,
+                                            GL_UNSIGNED_BYTE, smaller);
+                           });
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -64,11 +71,12 @@ GLuint TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
     glBindTexture(GL_TEXTURE_2D, t.colour.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Shown about its own size: no mip levels, whose making each frame would cost a software
+    // renderer more than the picture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(),
                           texture->height());
@@ -84,13 +92,6 @@ GLuint TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
         return 0;
     }
     return t.frame.get();
-}
-
-void TextureCache::renderedInto(const std::shared_ptr<Texture>& texture) {
-    if (const Target* target = targetOf(texture)) {
-        glBindTexture(GL_TEXTURE_2D, target->colour.get());
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Texture>& texture) {

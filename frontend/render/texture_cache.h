@@ -27,10 +27,8 @@ public:
     // Some of the texture's pixels are not fully opaque, so what shows it must be blended.
     bool seeThrough(const std::shared_ptr<Texture>& texture);
     // The framebuffer that draws into `texture` (which has no pixels of its own), made on first
-    // use; 0 when the driver cannot make one. Call renderedInto() once the picture is drawn.
+    // use; 0 when the driver cannot make one.
     GLuint renderTarget(const std::shared_ptr<Texture>& texture);
-    // Prepares the drawn picture for showing at smaller sizes.
-    void renderedInto(const std::shared_ptr<Texture>& texture);
     // Frees the copies of textures that no longer exist.
     void collect();
 

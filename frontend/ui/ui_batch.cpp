@@ -81,6 +81,10 @@ UiBatch::Program::Program(bool radial)
       screenSize(program.uniform("uScreenSize")), texture(program.uniform("uTexture")) {}
 
 UiBatch::UiBatch() : plain_(false), radial_(true) {
+    glSamplerParameteri(sampler_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -138,6 +142,7 @@ void UiBatch::flush() {
     glUniform1i(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, currentTexture_);
+    glBindSampler(0, sampler_.get());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -148,6 +153,7 @@ void UiBatch::flush() {
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT,
                    nullptr);
+    glBindSampler(0, 0);
     vertices_.clear();
 }
 

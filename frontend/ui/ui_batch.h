@@ -61,6 +61,9 @@ private:
 
     Program plain_;
     Program radial_;
+    // Screens show their pictures near their own size: smooth, without mip levels, which a
+    // software renderer would read eight texels a pixel for.
+    GlSampler sampler_;
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;

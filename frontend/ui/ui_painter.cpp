@@ -57,10 +57,9 @@ UiPainter::UiPainter(TextureCache& textures, const std::filesystem::path& fontFi
     atlas_.setBeforeReset([this] { batch_.flush(); });
 }
 
-void UiPainter::draw(UiSystem& ui, PixelSize screen) {
-    ui.layout();
+void UiPainter::draw(std::span<Graphic* const> graphics, PixelSize screen) {
     batch_.begin(screen);
-    for (const Graphic* g : ui.graphicsInDrawOrder()) {
+    for (const Graphic* g : graphics) {
         ElementFrame frame;
         Color color = g->drawColor();
         if (color.a <= invisible || !ElementFrame::of(*g, frame)) {

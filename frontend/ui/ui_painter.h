@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +34,9 @@ class UiPainter {
 public:
     UiPainter(TextureCache& textures, const std::filesystem::path& fontFile);
 
-    // Lays the canvases out again first: cameras may have moved since the frame's pointer pass.
-    void draw(UiSystem& ui, PixelSize screen);
+    // `graphics` laid out for this frame, in draw order (UiSystem::graphicsInDrawOrder), over
+    // a screen of `screen` pixels wherever the viewport is.
+    void draw(std::span<Graphic* const> graphics, PixelSize screen);
 
 private:
     struct CachedLayout {

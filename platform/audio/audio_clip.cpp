@@ -17,7 +17,12 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples) : AudioClip(s
 
 void AudioClip::setSamples(std::vector<float> samples) {
     samples_ = std::move(samples);
-    length_ = static_cast<double>(samples_.size()) / sampleRate;
+    // Samples that fit the length leave it unwritten, so the game may read the length while
+    // another thread hands a clip made with its length first its samples.
+    const double length = static_cast<double>(samples_.size()) / sampleRate;
+    if (length != length_) {
+        length_ = length;
+    }
 }
 
 } // namespace brawn

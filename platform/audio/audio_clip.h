@@ -22,7 +22,7 @@ public:
     double length() const { return length_; }
     bool hasSamples() const { return !samples_.empty(); }
     const std::vector<float>& samples() const { return samples_; }
-    // Replaces the samples; the length becomes theirs.
+    // Replaces the samples; the length becomes theirs (and is not written when it is already).
     void setSamples(std::vector<float> samples);
 
 private:

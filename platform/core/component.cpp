@@ -28,6 +28,9 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    if (owner_) {
+        scene().noteChange();
+    }
     if (!owner_ || !owner_->activeInHierarchy() || !created_) {
         return;
     }

@@ -108,6 +108,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    // Where the scene lists it, so destroying one component of many costs no search.
+    std::size_t sceneSlot_ = 0;
 };
 
 } // namespace brawn

@@ -19,6 +19,8 @@ Scene::~Scene() {
 SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool active) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *objects_.back();
+    o.sceneSlot_ = objects_.size() - 1;
+    ++changes_;
     o.activeSelf_ = active;
     if (parent) {
         o.transform_.setParent(&parent->transform_, false);
@@ -48,6 +50,7 @@ void Scene::beginBatch() {
 }
 
 void Scene::endBatch() {
+    ++changes_;
     if (--batchDepth_ > 0) {
         return;
     }
@@ -79,6 +82,8 @@ void Scene::load(const Builder& builder) {
 
 void Scene::registerComponent(Component& component) {
     components_.push_back(&component);
+    component.sceneSlot_ = components_.size() - 1;
+    ++changes_;
 }
 
 void Scene::queueStart(Component& c) {
@@ -255,6 +260,7 @@ void Scene::applyDestroys() {
 }
 
 void Scene::destroyComponentNow(Component& c) {
+    ++changes_;
     if (c.activated_) {
         c.runDeactivated();
     }
@@ -263,7 +269,9 @@ void Scene::destroyComponentNow(Component& c) {
         c.runDestroyed();
     }
     c.kill();
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.sceneSlot_ < components_.size() && components_[c.sceneSlot_] == &c) {
+        components_[c.sceneSlot_] = nullptr;
+    }
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr),
                       startQueue_.end());
@@ -275,6 +283,7 @@ void Scene::destroyComponentNow(Component& c) {
 }
 
 void Scene::destroyNow(SceneObject& o) {
+    ++changes_;
     o.destroyQueued_ = true;
     deactivateTree(o);
     const auto children = o.transform_.children();
@@ -287,11 +296,8 @@ void Scene::destroyNow(SceneObject& o) {
     o.transform_.setParent(nullptr, false);
     o.transform_.kill();
     o.kill();
-    for (auto& p : objects_) {
-        if (p.get() == &o) {
-            p.reset();
-            break;
-        }
+    if (o.sceneSlot_ < objects_.size() && objects_[o.sceneSlot_].get() == &o) {
+        objects_[o.sceneSlot_].reset();
     }
     needsCompact_ = true;
 }
@@ -304,6 +310,12 @@ void Scene::compact() {
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
                       components_.end());
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i]->sceneSlot_ = i;
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->sceneSlot_ = i;
+    }
 }
 
 void Scene::unload() {

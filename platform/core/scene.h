@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,11 @@ public:
     // Any object with this name, active or not.
     SceneObject* findAny(std::string_view name) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Goes up whenever an object or component is made or destroyed, or one becomes active,
+    // inactive, enabled or disabled, or moves in the hierarchy: what was found in the scene
+    // before is still right while it stays the same.
+    std::uint64_t changes() const { return changes_; }
+    void noteChange() { ++changes_; }
 
     // Frame phases, run by the engine.
     // Builds the scene as one batch: every object exists before any component is created.
@@ -92,6 +98,7 @@ private:
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_; // creation order; nullptr once destroyed
+    std::uint64_t changes_ = 0;
     std::vector<Component*> startQueue_;
     std::size_t batchStart_ = 0;
     // Handles, not pointers: a queued object may go with its parent, or a queued component

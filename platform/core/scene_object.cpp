@@ -64,6 +64,7 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::hierarchyMayHaveChanged(bool wasActive) {
+    scene_->noteChange();
     if (scene_->building()) {
         return; // the batch activates everything when it closes
     }

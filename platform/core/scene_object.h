@@ -85,6 +85,8 @@ private:
     bool activeInHierarchy_ = false; // set when the scene activates the object
     bool destroyQueued_ = false;
     bool keptAcrossReloads_ = false;
+    // Where the scene holds it, so destroying one object of many costs no search.
+    std::size_t sceneSlot_ = 0;
 };
 
 template <class F> bool SceneObject::forEachInTree(bool includeInactive, F&& visit) const {

@@ -125,9 +125,11 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         return;
     }
     const bool wasActive = owner_->activeInHierarchy();
-    const Vec3 worldPos = position();
-    const Quat worldRot = rotation();
-    const Vec3 worldScale = lossyScale();
+    // Only a move that keeps the world placement needs it (building a scene parents thousands
+    // of objects without).
+    const Vec3 worldPos = keepWorld ? position() : Vec3(0);
+    const Quat worldRot = keepWorld ? rotation() : Quat(1, 0, 0, 0);
+    const Vec3 worldScale = keepWorld ? lossyScale() : Vec3(1);
     detachFromParent();
     parent_ = newParent;
     if (parent_) {

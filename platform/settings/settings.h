@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brawn {
@@ -17,6 +18,9 @@ struct Settings {
     // check off, and the game counts as online. The default is the domain reserved for
     // examples, which no vendor owns and which carries nothing about the player.
     std::string probeAddress = "https://example.com/";
+    // The share of the window's width and height the 3D scene is drawn at (0.25 to 1; the
+    // screens stay sharp): lower is faster on a slow device. Absent: the renderer picks.
+    std::optional<float> renderScale;
 };
 
 } // namespace brawn

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/compat/charconv.h"
+
 namespace brawn {
 
 namespace {
@@ -81,6 +83,24 @@ Problem readSwitch(std::string_view value, bool& out) {
     return std::nullopt;
 }
 
+constexpr float minRenderScale = 0.25f;
+
+// "auto", or a share from 0.25 to 1.
+Problem readScale(std::string_view value, std::optional<float>& out) {
+    if (lower(value) == "auto") {
+        out.reset();
+        return std::nullopt;
+    }
+    float scale = 0;
+    const auto [end, error] = fromChars(value.data(), value.data() + value.size(), scale);
+    if (error != std::errc() || end != value.data() + value.size() || !(scale >= minRenderScale) ||
+        !(scale <= 1.0f)) {
+        return "not auto or a number from 0.25 to 1";
+    }
+    out = scale;
+    return std::nullopt;
+}
+
 struct Key {
     const char* name;
     // What it means, for the documented template.
@@ -90,7 +110,7 @@ struct Key {
     Problem (*read)(Settings& settings, std::string_view value);
 };
 
-const std::array<Key, 3> keyTable{{
+const std::array<Key, 4> keyTable{{
     {"analytics_endpoint",
      "Where analytics events (level started, completed, failed) are posted as JSON.\n"
      "An https address; none by default, so events wait on the device and are sent\n"
@@ -108,6 +128,11 @@ const std::array<Key, 3> keyTable{{
      "default; an empty value turns the check off and the game counts as online.",
      "https://status.example.org/",
      [](Settings& s, std::string_view v) { return readAddress(v, s.probeAddress); }},
+    {"render_scale",
+     "How sharp the 3D scene is drawn: the share of the window's width and height, from\n"
+     "0.25 to 1 (the screens and their text stay sharp). Lower is faster on a slow\n"
+     "device. auto by default: full on a graphics card, less on a software renderer.",
+     "0.75", [](Settings& s, std::string_view v) { return readScale(v, s.renderScale); }},
 }};
 
 const Key* findKey(std::string_view name) {

@@ -31,25 +31,53 @@ void collect(const SceneObject& object, std::vector<Graphic*>& out) {
 
 } // namespace
 
-std::vector<Graphic*> GraphicRaycaster::drawOrder() const {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : scene_.findAll<Canvas>()) {
+void GraphicRaycaster::refresh() const {
+    if (found_ && foundAt_ == scene_.changes()) {
+        return;
+    }
+    canvases_ = scene_.findAll<Canvas>();
+    rects_ = scene_.findAll<RectTransform>();
+    roots_.clear();
+    for (Canvas* c : canvases_) {
         if (c->enabled() && c->isRootCanvas()) {
-            roots.push_back(c);
+            Root root{c, {}};
+            collect(c->object(), root.graphics);
+            roots_.push_back(std::move(root));
         }
     }
-    // Stable, so among equals the canvas created later stays later, on top.
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = !a->drawsThroughCamera();
-        const bool bOverlay = !b->drawsThroughCamera();
+    found_ = true;
+    foundAt_ = scene_.changes();
+}
+
+const std::vector<Canvas*>& GraphicRaycaster::canvases() const {
+    refresh();
+    return canvases_;
+}
+
+const std::vector<RectTransform*>& GraphicRaycaster::rectTransforms() const {
+    refresh();
+    return rects_;
+}
+
+std::vector<Graphic*> GraphicRaycaster::drawOrder() const {
+    refresh();
+    std::vector<const Root*> roots;
+    for (const Root& r : roots_) {
+        roots.push_back(&r);
+    }
+    // Stable, so among equals the canvas created later stays later, on top. The order is a
+    // setting that may change at any time, so it is sorted every time.
+    std::stable_sort(roots.begin(), roots.end(), [](const Root* a, const Root* b) {
+        const bool aOverlay = !a->canvas->drawsThroughCamera();
+        const bool bOverlay = !b->canvas->drawsThroughCamera();
         if (aOverlay != bOverlay) {
             return bOverlay;
         }
-        return a->sortingOrder < b->sortingOrder;
+        return a->canvas->sortingOrder < b->canvas->sortingOrder;
     });
     std::vector<Graphic*> out;
-    for (const Canvas* c : roots) {
-        collect(c->object(), out);
+    for (const Root* r : roots) {
+        out.insert(out.end(), r->graphics.begin(), r->graphics.end());
     }
     return out;
 }

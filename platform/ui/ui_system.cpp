@@ -38,10 +38,10 @@ void UiSystem::reset() {
 }
 
 void UiSystem::layout() {
-    for (Canvas* c : scene_.findAll<Canvas>()) {
+    for (Canvas* c : raycaster_.canvases()) {
         c->place();
     }
-    for (RectTransform* r : scene_.findAll<RectTransform>()) {
+    for (RectTransform* r : raycaster_.rectTransforms()) {
         r->refreshLayout();
     }
 }

@@ -117,13 +117,15 @@ TEST(GameSoundTest, TheWindowedGamesSoundsReachTheDevice) {
     const fs::path data = scratch("game-data");
     fs::remove(out);
     fs::remove_all(data);
-    // Two seconds of the real game in real time, punching the bag in training.
+    // Three seconds of the real game in real time, punching the bag in training. The sounds
+    // are heard once the device is open and they are synthesised, after the first frame (a
+    // good half second in a sanitizer build).
     const fs::path script = scratch("punches.txt");
     std::ofstream(script) << "wait 0.5\ntap 3 every 0.3\n";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=disk "
                                 "SDL_DISKAUDIOFILE=" +
                                 out.string() + " " + bin + " --data-dir " + data.string() +
-                                " --script " + script.string() + " --seconds 2 > /dev/null 2>&1";
+                                " --script " + script.string() + " --seconds 3 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::vector<float> left = leftChannel(out);
     ASSERT_GT(left.size(), static_cast<std::size_t>(AudioClip::sampleRate));

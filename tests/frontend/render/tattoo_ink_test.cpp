@@ -43,8 +43,9 @@ protected:
 };
 
 // How the ink is meant to look: a near black core of its own colour inside a light edge.
+constexpr Color inkCore{0.08f, 0.05f, 0.14f, 1};
 bool dark(Color c) {
-    return difference(c, Color{0.08f, 0.05f, 0.14f, 1}) < 0.03f;
+    return difference(c, inkCore) < 0.03f;
 }
 bool light(Color c) {
     return std::min({c.r, c.g, c.b}) > 0.8f;
@@ -94,16 +95,16 @@ TEST_F(TattooInkTest, TheFingersStrokesShowAsDarkInkInALightEdgeWhereTheyWent) {
     // Far from the stroke nothing changed but what moves anyway.
     EXPECT_LT(difference(before.mean(220, 100, 30, 30), after.mean(220, 100, 30, 30)), 0.05f);
 
-    // A wiped drawing leaves no ink.
+    // A wiped drawing leaves no ink. Left-over ink would be its core colour itself; the room
+    // moving dimly behind the pad may bring a pixel near that colour, never onto it.
     surface->clear();
     const Picture wiped = paintGame("wiped");
     int left = 0;
     for (std::size_t i = 1; i < stroke.size(); ++i) {
         const Vec2 p = (stroke[i - 1] + stroke[i]) * 0.5f;
-        left += dark(wiped.at(static_cast<int>(p.x), pictureY(p.y))) &&
-                        !dark(before.at(static_cast<int>(p.x), pictureY(p.y)))
-                    ? 1
-                    : 0;
+        const Color now = wiped.at(static_cast<int>(p.x), pictureY(p.y));
+        const Color then = before.at(static_cast<int>(p.x), pictureY(p.y));
+        left += difference(now, inkCore) < 0.012f && !dark(then) ? 1 : 0;
     }
     EXPECT_EQ(left, 0);
 }

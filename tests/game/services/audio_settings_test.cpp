@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "content/audio/sound_bank.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -80,8 +82,18 @@ TEST_F(AudioSettingsTest, AFirstStartPlaysMusicAndClicksPopWithTheirSound) {
     EXPECT_TRUE(audio().audioSourceSfx->isPlaying());
     EXPECT_TRUE(audio().audioSourceSfx->loop());
     EXPECT_FALSE(audio().audiance->isPlaying()); // no crowd in training
-    for (AudioSource* source : sources()) {
+    // The game with a sound device synthesises the clips beside the first frames; how long
+    // a sound plays is the same before its samples arrive as after.
+    const std::vector<AudioSource*> all = sources();
+    std::vector<double> lengths;
+    for (AudioSource* source : all) {
+        lengths.push_back(source->clip() ? source->clip()->length() : -1);
+    }
+    content::SoundBank::synthesise();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AudioSource* source = all[i];
         ASSERT_TRUE(source->clip() && source->clip()->hasSamples()) << source->object().name();
+        EXPECT_EQ(source->clip()->length(), lengths[i]) << source->object().name();
         const std::vector<float>& pcm = source->clip()->samples();
         EXPECT_TRUE(std::all_of(pcm.begin(), pcm.end(), [](float s) {
             return std::isfinite(s) && std::abs(s) <= 1.0f;

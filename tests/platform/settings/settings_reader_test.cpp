@@ -26,7 +26,8 @@ TEST(SettingsReaderTest, DefaultsSendNothingAboutThePlayerAnywhere) {
         EXPECT_EQ(result.settings.probeAddress, "https://example.com/");
     }
     const std::string documented = SettingsReader::documentedTemplate();
-    for (const char* key : {"analytics_endpoint", "analytics_allow_http", "probe_address"}) {
+    for (const char* key :
+         {"analytics_endpoint", "analytics_allow_http", "probe_address", "render_scale"}) {
         EXPECT_NE(documented.find(std::string("# ") + key + " = "), std::string::npos) << key;
     }
 }
@@ -75,7 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetting{"analytics_allow_http = maybe\n", {}, "not true or false"},
         BadSetting{"", {{"BRAWN_PROBE_ADDRESS", "nowhere"}}, "BRAWN_PROBE_ADDRESS"},
         BadSetting{"analytics_endpoint = http://collect.test/events\n", {}, "plain http"},
-        BadSetting{"", {{"BRAWN_ANALYTICS_ENDPOINT", "HTTP://collect.test/"}}, "plain http"}));
+        BadSetting{"", {{"BRAWN_ANALYTICS_ENDPOINT", "HTTP://collect.test/"}}, "plain http"},
+        BadSetting{"render_scale = 0.1\n", {}, "render_scale is not auto or a number"},
+        BadSetting{"render_scale = 1.5\n", {}, "render_scale"},
+        BadSetting{"render_scale = half\n", {}, "render_scale"},
+        BadSetting{"", {{"BRAWN_RENDER_SCALE", "0.5x"}}, "BRAWN_RENDER_SCALE"}));
+
+TEST(SettingsReaderTest, TheRenderScaleIsAutoOrAShareOfTheWindow) {
+    EXPECT_FALSE(read("").settings.renderScale);
+    EXPECT_EQ(read("render_scale = 0.5\n").settings.renderScale, 0.5f);
+    EXPECT_EQ(read("render_scale = 0.25\n", {{"BRAWN_RENDER_SCALE", "1"}}).settings.renderScale,
+              1.0f);
+    EXPECT_FALSE(
+        read("render_scale = 0.5\n", {{"BRAWN_RENDER_SCALE", "AUTO"}}).settings.renderScale);
+}
 
 TEST(SettingsReaderTest, PlainHttpIsUsedOnlyWhenAllowedAndNoAddressIsEverEchoed) {
     const auto allowed = read("analytics_endpoint = http://collect.test/events\n"
