@@ -44,9 +44,8 @@ float FramePainter::sceneScale(std::optional<float> setting, bool softwareRender
 void FramePainter::paint(Engine& engine, const GameArea& area, PixelSize drawable) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.width, drawable.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (area.width <= 0 || area.height <= 0) {
+        clearDrawable();
         return;
     }
     const int y = area.glY(drawable.height);
@@ -61,8 +60,10 @@ void FramePainter::paint(Engine& engine, const GameArea& area, PixelSize drawabl
     const std::vector<Graphic*> graphics = ui.graphicsInDrawOrder();
     const std::span<Graphic* const> all(graphics);
     const SceneCover cover = SceneCover::of(graphics, area.size(), textures_, mostlyHidden);
+    ui_.measurePictures(all);
     std::size_t sharpFrom = 0;
     if (cover.scene >= whollyHidden) {
+        clearDrawable();
         // Pictures the screens show are still taken.
         scene_.draw(engine.scene(), engine.renderSettings(), false);
     } else {
@@ -71,9 +72,14 @@ void FramePainter::paint(Engine& engine, const GameArea& area, PixelSize drawabl
         const PixelSize scaled{std::max(1, static_cast<int>(std::lround(area.width * scale))),
                                std::max(1, static_cast<int>(std::lround(area.height * scale)))};
         if (scaled == area.size()) {
+            clearDrawable();
             toArea();
             scene_.draw(engine.scene(), engine.renderSettings());
         } else {
+            // The stretched scene covers every pixel of an area without bars.
+            if (area.size() != drawable || area.x != 0 || area.y != 0) {
+                clearDrawable();
+            }
             scaled_.begin(scaled);
             scene_.draw(engine.scene(), engine.renderSettings());
             // What a spanning image hides most of is drawn small with the scene, itself too.
@@ -86,6 +92,11 @@ void FramePainter::paint(Engine& engine, const GameArea& area, PixelSize drawabl
     toArea();
     ui_.draw(all.subspan(sharpFrom), area.size());
     glDisable(GL_SCISSOR_TEST);
+}
+
+void FramePainter::clearDrawable() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace brawn::frontend

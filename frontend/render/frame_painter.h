@@ -36,6 +36,9 @@ public:
     static constexpr float mostlyHidden = 0.6f;
 
 private:
+    // Black over the whole drawable (the bars), with the depth cleared for the scene.
+    static void clearDrawable();
+
     TextureCache textures_;
     SceneRenderer scene_;
     UiPainter ui_;

@@ -75,8 +75,8 @@ void SceneRenderer::draw(Scene& scene, const RenderSettings& settings, bool scre
 void SceneRenderer::drawPicture(const Camera& camera, const SceneLighting& lighting,
                                 const std::vector<const Renderer*>& renderers,
                                 const std::vector<const ParticleEffect*>& effects) {
-    const GLuint frame = textures_.renderTarget(camera.targetTexture);
-    if (frame == 0) {
+    const TextureCache::TargetFrame target = textures_.renderTarget(camera.targetTexture);
+    if (target.frame == 0) {
         return;
     }
     GLint previous = 0;
@@ -84,8 +84,8 @@ void SceneRenderer::drawPicture(const Camera& camera, const SceneLighting& light
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    glViewport(0, 0, camera.targetTexture->width(), camera.targetTexture->height());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frame);
+    glViewport(0, 0, target.size.width, target.size.height);
     glDisable(GL_SCISSOR_TEST);
     drawCamera(camera, lighting, renderers, effects);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

@@ -1,6 +1,8 @@
 #include "frontend/render/texture_cache.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "frontend/render/mip_chain.h"
@@ -62,15 +64,52 @@ TextureCache::Target* TextureCache::targetOf(const std::shared_ptr<Texture>& tex
     return it != targets_.end() && it->second.texture.lock() == texture ? &it->second : nullptr;
 }
 
-GLuint TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
+PixelSize TextureCache::filmedSize(PixelSize own, Vec2 pixels) {
+    constexpr float steps = 16;
+    const float wanted = std::max(pixels.x / static_cast<float>(std::max(own.width, 1)),
+                                  pixels.y / static_cast<float>(std::max(own.height, 1)));
+    const float scale = std::clamp(std::ceil(wanted * steps) / steps, 1 / steps, 1.0f);
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(own.width) * scale))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(own.height) * scale)))};
+}
+
+void TextureCache::shownAt(const std::shared_ptr<Texture>& texture, Vec2 pixels) {
+    if (!texture || texture->hasPixels()) {
+        return;
+    }
+    Target& target = targetFor(texture);
+    const PixelSize size = filmedSize({texture->width(), texture->height()}, pixels);
+    target.shown = {std::max(target.shown.width, size.width),
+                    std::max(target.shown.height, size.height)};
+}
+
+TextureCache::TargetFrame TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
+    Target& target = targetFor(texture);
+    PixelSize size = target.shown;
+    if (size.width == 0) {
+        size = target.size.width > 0 ? target.size : PixelSize{texture->width(), texture->height()};
+    }
+    if (size != target.size) {
+        target.complete = allocate(target, *texture, size);
+    }
+    target.shown = {};
+    return target.complete ? TargetFrame{target.frame.get(), target.size} : TargetFrame{};
+}
+
+TextureCache::Target& TextureCache::targetFor(const std::shared_ptr<Texture>& texture) {
     if (Target* target = targetOf(texture)) {
-        return target->complete ? target->frame.get() : 0;
+        return *target;
     }
     targets_.erase(texture.get());
-    Target& t = targets_.emplace(texture.get(), Target{texture, {}, {}, {}, false}).first->second;
+    return targets_.emplace(texture.get(), Target{texture, {}, {}, {}, false, {}, {}})
+        .first->second;
+}
+
+bool TextureCache::allocate(Target& t, const Texture& texture, PixelSize size) {
+    t.size = size;
     glBindTexture(GL_TEXTURE_2D, t.colour.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     // Shown about its own size: no mip levels, whose making each frame would cost a software
     // renderer more than the picture.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -78,20 +117,18 @@ GLuint TextureCache::renderTarget(const std::shared_ptr<Texture>& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(),
-                          texture->height());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, t.frame.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour.get(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
-    t.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (!t.complete) {
-        Log::error("the driver cannot draw into the texture '" + texture->name() + "'");
-        return 0;
+    if (!complete) {
+        Log::error("the driver cannot draw into the texture '" + texture.name() + "'");
     }
-    return t.frame.get();
+    return complete;
 }
 
 TextureCache::Entry& TextureCache::entry(const std::shared_ptr<Texture>& texture) {

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/gesture/drawing_ink.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -80,6 +81,20 @@ void UiPainter::draw(std::span<Graphic* const> graphics, PixelSize screen) {
     }
     batch_.flush();
     std::erase_if(layouts_, [](const auto& item) { return !item.second.text; });
+}
+
+void UiPainter::measurePictures(std::span<Graphic* const> graphics) {
+    for (const Graphic* g : graphics) {
+        const auto* raw = dynamic_cast<const RawImage*>(g);
+        ElementFrame frame;
+        if (!raw || !raw->texture() || raw->texture()->hasPixels() ||
+            g->drawColor().a <= invisible || !ElementFrame::of(*g, frame)) {
+            continue;
+        }
+        UiQuad quad;
+        cornersOf(raw->rectTransform()->rect(), frame, quad);
+        textures_.shownAt(raw->texture(), quad.halfSize * 2.0f);
+    }
 }
 
 void UiPainter::drawImage(const Image& image, const ElementFrame& frame, Color color) {

@@ -37,6 +37,9 @@ public:
     // `graphics` laid out for this frame, in draw order (UiSystem::graphicsInDrawOrder), over
     // a screen of `screen` pixels wherever the viewport is.
     void draw(std::span<Graphic* const> graphics, PixelSize screen);
+    // Tells the texture cache how large the cameras' pictures among `graphics` show, before
+    // the cameras film them.
+    void measurePictures(std::span<Graphic* const> graphics);
 
 private:
     struct CachedLayout {

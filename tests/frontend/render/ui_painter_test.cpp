@@ -290,9 +290,13 @@ TEST_F(RenderTest, SpritesAndRawImagesShowTheirTextures) {
 
 // A camera that draws into a texture: what it sees appears where a raw image shows the
 // texture, its clear colour's alpha lets the screen show through around it, and the screen's
-// own camera shows none of it.
-TEST_F(RenderTest, APictureACameraDrawsShowsInTheInterface) {
-    auto picture = std::make_shared<Texture>("Picture", 64, 32);
+// own camera shows none of it. A texture larger than where it shows is filmed smaller, with
+// the same framing.
+class PictureTest : public RenderTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(PictureTest, APictureACameraDrawsShowsInTheInterface) {
+    auto picture = std::make_shared<Texture>("Picture", static_cast<int>(GetParam().x),
+                                             static_cast<int>(GetParam().y));
     load([&](Scene& s) {
         addCamera(s).getComponent<Camera>()->backgroundColor = {0, 1, 0, 1};
         SceneObject& cube = addCube(s, {0, 1000, 5}, {1, 0, 0, 1});
@@ -307,20 +311,26 @@ TEST_F(RenderTest, APictureACameraDrawsShowsInTheInterface) {
         top.getComponent<RectTransform>()->setAnchors({0, 0.5f}, {1, 1});
         top.addComponent<RawImage>().setTexture(picture);
     });
-    const Picture p = paint();
-    EXPECT_LT(difference(p.at(width / 2, height / 4), {1, 0, 0, 1}), 0.02f);
-    // Around the cube the picture is clear; the screen's camera does not see the cube.
-    EXPECT_LT(difference(p.at(4, height / 4), {0, 1, 0, 1}), 0.02f);
-    EXPECT_LT(difference(p.at(width / 2, height * 3 / 4), {0, 1, 0, 1}), 0.02f);
-    // The picture's camera frames its texture's shape: through 60 degrees a picture twice as
-    // wide as high spans 4.6 units high and 9.2 wide four units away, where the cube's near face
-    // is two units wide.
-    int red = 0;
-    for (int x = 0; x < width; ++x) {
-        red += p.at(x, height / 4).r > 0.5f && p.at(x, height / 4).g < 0.5f ? 1 : 0;
+    // The next frame films into the same picture again.
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const Picture p = paint();
+        EXPECT_LT(difference(p.at(width / 2, height / 4), {1, 0, 0, 1}), 0.02f);
+        // Around the cube the picture is clear; the screen's camera does not see the cube.
+        EXPECT_LT(difference(p.at(4, height / 4), {0, 1, 0, 1}), 0.02f);
+        EXPECT_LT(difference(p.at(width / 2, height * 3 / 4), {0, 1, 0, 1}), 0.02f);
+        // The picture's camera frames its texture's shape: through 60 degrees a picture twice
+        // as wide as high spans 4.6 units high and 9.2 wide four units away, where the cube's
+        // near face is two units wide.
+        int red = 0;
+        for (int x = 0; x < width; ++x) {
+            red += p.at(x, height / 4).r > 0.5f && p.at(x, height / 4).g < 0.5f ? 1 : 0;
+        }
+        EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(width), 0.217f, 0.02f);
     }
-    EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(width), 0.217f, 0.02f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureTest, testing::Values(Vec2(64, 32), Vec2(1024, 512)));
 
 } // namespace
 } // namespace brawn::test
