@@ -74,7 +74,7 @@ Pose pushPose(bool opponent) {
         bodyPose(c, {.lean = lean,
                      .shift = (share - 0.5f) * 0.4f,
                      .armsForward = -78 - lean * 0.4f + 2 * strain,
-                     .armsSpread = opponent ? 9.0f : -14.0f,
+                     .armsSpread = opponent ? 12.0f : -18.0f,
                      .elbows = 80 - 25 * share,
                      .headDown = -lean * 0.7f,
                      .stride = 14 + 14 * share});
