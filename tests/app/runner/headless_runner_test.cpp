@@ -89,9 +89,11 @@ class HeadlessRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* base = std::getenv("BRAWN_TEST_TMP");
+        // A parameterised case's name has a slash: one folder, removed whole at the end.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::path(base ? base : fs::temp_directory_path().string()) /
-              ("runner-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("runner-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
