@@ -1,5 +1,7 @@
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -46,6 +48,14 @@ void UiSystem::layout() {
     }
 }
 
+void UiSystem::holdPresses(double seconds) {
+    heldUntil_ = std::max(heldUntil_, scene_.engine().time().realtimeSinceStartup() + seconds);
+}
+
+bool UiSystem::pressesHeld() const {
+    return scene_.engine().time().realtimeSinceStartup() < heldUntil_;
+}
+
 bool UiSystem::isPointerOverElement() const {
     return primary_ && isPointerOverElement(*primary_);
 }
@@ -80,7 +90,8 @@ void UiSystem::trackTouch(const Input& input) {
             tracker_.move(finger->position);
         }
     }
-    if (!tracker_.active() && input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began) {
+    if (!tracker_.active() && !pressesHeld() && input.touchCount() > 0 &&
+        input.touch(0).phase == TouchPhase::Began) {
         const Touch& t = input.touch(0);
         tracker_.press(t.fingerId, t.position, hitAt(t.position), selected_);
     }
@@ -97,7 +108,7 @@ void UiSystem::trackMouse(const Input& input) {
             tracker_.cancel();
         }
     }
-    if (!tracker_.active() && input.mouseButtonDown(0)) {
+    if (!tracker_.active() && !pressesHeld() && input.mouseButtonDown(0)) {
         tracker_.press(PointerEvent::mouseId, position, hitAt(position), selected_);
     }
 }
