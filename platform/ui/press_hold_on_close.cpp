@@ -6,7 +6,10 @@
 namespace brawn {
 
 void PressHoldOnClose::onDeactivated() {
-    engine().ui().holdPresses(seconds);
+    UiSystem& ui = engine().ui();
+    if (ui.releasedWithin(tapReach)) {
+        ui.holdPresses(seconds);
+    }
 }
 
 } // namespace brawn

@@ -56,6 +56,10 @@ bool UiSystem::pressesHeld() const {
     return scene_.engine().time().realtimeSinceStartup() < heldUntil_;
 }
 
+bool UiSystem::releasedWithin(double seconds) const {
+    return scene_.engine().time().realtimeSinceStartup() - releasedAt_ <= seconds;
+}
+
 bool UiSystem::isPointerOverElement() const {
     return primary_ && isPointerOverElement(*primary_);
 }
@@ -85,6 +89,7 @@ void UiSystem::trackTouch(const Input& input) {
         if (!finger || finger->phase == TouchPhase::Canceled) {
             tracker_.cancel();
         } else if (finger->phase == TouchPhase::Ended) {
+            releasedAt_ = scene_.engine().time().realtimeSinceStartup();
             tracker_.release(finger->position, hitAt(finger->position));
         } else {
             tracker_.move(finger->position);
@@ -101,6 +106,7 @@ void UiSystem::trackMouse(const Input& input) {
     const Vec2 position = input.mousePosition();
     if (tracker_.active()) {
         if (input.mouseButtonUp(0)) {
+            releasedAt_ = scene_.engine().time().realtimeSinceStartup();
             tracker_.release(position, hitAt(position));
         } else if (input.mouseButton(0)) {
             tracker_.move(position);

@@ -34,6 +34,9 @@ public:
     // what lay under it. A longer hold already under way stays.
     void holdPresses(double seconds);
     bool pressesHeld() const;
+    // A press of the pointer ended within the last `seconds` of real time (this frame's
+    // included, even while its click is being heard), reloads or not.
+    bool releasedWithin(double seconds) const;
     // Places canvases and elements for the current screen size and cameras. Part of
     // processPointer; the front-end runs it again before drawing, as cameras move in between.
     void layout();
@@ -64,6 +67,7 @@ private:
     std::vector<std::pair<int, Ref<SceneObject>>> over_;
     std::optional<int> primary_;
     double heldUntil_ = 0;
+    double releasedAt_ = -1e9;
 };
 
 } // namespace brawn

@@ -337,6 +337,14 @@ TEST_P(UiSystemPressHoldTest, TheTapThatClosesADialogDoesNotFallThroughToWhatLay
     harness.run(0.3);
     tap({500, 500});
     EXPECT_EQ(clicks, 2);
+
+    // Closed by the game rather than by a tap, it holds nothing.
+    harness.run(0.3);
+    dialog->setActive(true);
+    harness.frame();
+    dialog->setActive(false);
+    tap({500, 500});
+    EXPECT_EQ(clicks, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, UiSystemPressHoldTest,
