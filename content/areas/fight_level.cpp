@@ -52,9 +52,10 @@ constexpr float barCyclesPerSecond = 252;
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
 
-// The fighters stand where the win and loss bursts go off.
+// The fighters stand where the win and loss bursts go off, far enough apart that bent arms
+// put each one's gloves on the other's chest without reaching through it.
 constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};
-constexpr Vec3 fighterSpot{0, 0, -0.8f};
+constexpr Vec3 fighterSpot{0, 0, -1.0f};
 
 struct Opponent {
     CharacterLook look;
@@ -80,22 +81,22 @@ CharacterLook opponentLook(Color skin, Color trunks, Color hair, HairStyle style
 // Every level's opponent is a little bigger than the last and stands a little differently.
 const std::array<Opponent, fightLevelCount> opponents{{
     {opponentLook(palette::bronze, palette::scarlet, palette::ink, HairStyle::Buzz, 0.95f, 0),
-     {-0.03f, 0, 0.8f},
+     {-0.03f, 0, 1.0f},
      180},
     {opponentLook(palette::peach, palette::emerald, palette::blonde, HairStyle::Quiff, 1.0f, 25),
-     {0.04f, 0, 0.82f},
+     {0.04f, 0, 1.02f},
      176},
     {opponentLook(palette::tan, palette::tangerine, palette::blonde, HairStyle::Spikes, 1.05f, 45),
-     {-0.1f, 0, 0.85f},
+     {-0.1f, 0, 1.05f},
      184},
     {opponentLook(palette::umber, palette::violet, palette::ink, HairStyle::Bald, 1.12f, 65),
-     {0.08f, 0, 0.84f},
+     {0.08f, 0, 1.04f},
      178},
     {opponentLook(palette::peach, palette::gold, palette::scarlet, HairStyle::Mohawk, 1.15f, 80),
-     {-0.06f, 0, 0.88f},
+     {-0.06f, 0, 1.08f},
      182},
     {opponentLook(palette::bronze, palette::charcoal, palette::ink, HairStyle::Bald, 1.22f, 100),
-     {0, 0, 0.9f},
+     {0, 0, 1.1f},
      180},
 }};
 
