@@ -316,5 +316,24 @@ TEST(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
     EXPECT_TRUE(named) << describe(faults);
 }
 
+TEST(ScreenLayoutRuleTest, TheTrainingCaptionLeftOnUnderTheDrawingPadIsAGhost) {
+    test::GameHarness game;
+    const auto measure = app::screenTextMeasure();
+    if (!measure) {
+        GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+    }
+    game.run(1.2);
+    game.click("Tattoo");
+    ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
+    game.scene().findAny("HomeCanvas")->setActive(true);
+    game.frames(1);
+    const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
+    const bool named = std::any_of(faults.begin(), faults.end(), [](const LayoutFault& f) {
+        return f.kind == LayoutFault::Kind::ShowsThrough && f.element == "LevelText" &&
+               f.other == "DrawingPad";
+    });
+    EXPECT_TRUE(named) << describe(faults);
+}
+
 } // namespace
 } // namespace brawn
