@@ -58,8 +58,8 @@ Figure shownCharacter(GameHarness& game) {
     return {nullptr};
 }
 
-// Whatever the push, each fighter's gloves rest on the other, not in its chest, shoulders or
-// arms, and the heads stay apart.
+// Whatever the push or the result, each fighter's gloves rest on the other, not in its chest,
+// shoulders or arms, and the heads stay apart.
 void expectApart(const Figure& a, const Figure& b, const std::string& when) {
     for (const auto& [pusher, pushed] : {std::pair{a, b}, std::pair{b, a}}) {
         for (const char* glove : {"GloveL", "GloveR"}) {
@@ -95,8 +95,15 @@ TEST_P(FightSpacingTest, TheFightersTouchWithoutPassingThroughEachOther) {
             wins ? test::bursts(10, 0.08, 0.6, 40) : std::vector<double>{};
         std::size_t next = 0;
         const double start = test::realNowOf(game);
+        // On past the decision, through the winner's cheer and the loser's slump.
+        double end = 40;
+        bool decided = false;
         int frame = 0;
-        while (!test::fighterOf(game).IsResult && test::realNowOf(game) - start < 40) {
+        while (test::realNowOf(game) - start < end) {
+            if (!decided && test::fighterOf(game).IsResult) {
+                decided = true;
+                end = test::realNowOf(game) - start + 1.5;
+            }
             while (next < taps.size() && taps[next] <= test::realNowOf(game) - start) {
                 game.click("TapButton");
                 ++next;
