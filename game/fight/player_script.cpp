@@ -68,6 +68,11 @@ void PlayerScript::TapTap() {
     if (gameState() != GameState::Play || !isActiveAndEnabled()) {
         return;
     }
+    // A tap faster than the punch before it can land is not taken: it would cost stamina and
+    // pay nothing.
+    if (isTranning && punchInFlight()) {
+        return;
+    }
     if (!isTranning && AudioManager::Instance) {
         AudioManager::Instance->MakeVibrate(VibrationType::Custom, 2);
     }

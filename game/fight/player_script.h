@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -145,6 +146,11 @@ private:
 
     void fightFrame();
     void trainingFrame();
+    // In training: the newest punch has not yet been through a physics step, so its hit is
+    // still to come.
+    bool punchInFlight() const;
+    // Makes every fist tagged "punch" a fresh hit for what it already touches.
+    void rearmFists();
     void SetAnimations();
     void setAnimators(const char* parameter, int value);
     void setAnimators(const char* parameter, float value);
@@ -154,6 +160,11 @@ private:
     Sequence Lossing();
     Sequence result(int resultValue, Vec3 cloudAt, bool won);
     Sequence setMaterial();
+
+    // The training punches thrown in this scene, and the physics step count when the newest
+    // was thrown.
+    std::uint64_t punchesThrown_ = 0;
+    std::uint64_t punchThrownAtStep_ = 0;
 };
 
 } // namespace brawn

@@ -1,10 +1,12 @@
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
+#include "game/training/punch_target.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -92,10 +94,41 @@ void PlayerScript::showBars(bool shown) {
     }
 }
 
+bool PlayerScript::punchInFlight() const {
+    return punchesThrown_ > 0 && engine().time().physicsStepCount() == punchThrownAtStep_;
+}
+
+void PlayerScript::rearmFists() {
+    for (Collider* fist : object().getComponentsInChildren<Collider>()) {
+        if (fist->object().compareTag(PunchTarget::punchTag) && fist->enabled()) {
+            fist->setEnabled(false);
+            fist->setEnabled(true);
+        }
+    }
+}
+
+// The punch lands through the fist's contact with the target, which the physics steps sample;
+// the content poses the fist out from the punch's first frame. A punch thrown while the one
+// before is still out restarts it with a fresh hit, so every punch pays once.
 Sequence PlayerScript::ChangeAnimToWarm() {
+    const std::uint64_t punch = ++punchesThrown_;
+    punchThrownAtStep_ = engine().time().physicsStepCount();
+    rearmFists();
+    for (const Ref<Animator>& animator : playerAnim) {
+        if (animator && animator->getInteger("player") == punching) {
+            animator->play(animator->currentStateName(0), 0, 0);
+        }
+    }
     setAnimators("player", punching);
     co_await wait::realSeconds(0.1);
-    setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
+    // However long the frames, the fist stays out until a physics step has seen it.
+    while (engine().time().physicsStepCount() == punchThrownAtStep_) {
+        co_await wait::physicsStep();
+    }
+    // Only the newest punch ends the pose.
+    if (punch == punchesThrown_) {
+        setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
+    }
 }
 
 Sequence PlayerScript::Winning() {
