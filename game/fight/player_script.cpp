@@ -68,9 +68,10 @@ void PlayerScript::TapTap() {
     if (gameState() != GameState::Play || !isActiveAndEnabled()) {
         return;
     }
-    // A tap faster than the punch before it can land is not taken: it would cost stamina and
-    // pay nothing.
+    // A tap that comes before the punch it follows has landed waits for it (one at most);
+    // more are not taken, as they would cost stamina and pay nothing.
     if (isTranning && punchInFlight()) {
+        tapWaiting_ = true;
         return;
     }
     if (!isTranning && AudioManager::Instance) {

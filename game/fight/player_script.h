@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/flow/game_state.h"
@@ -162,9 +163,11 @@ private:
     Sequence setMaterial();
 
     // The training punches thrown in this scene, and the physics step count when the newest
-    // was thrown.
+    // was posed (none until the animators have posed it).
     std::uint64_t punchesThrown_ = 0;
-    std::uint64_t punchThrownAtStep_ = 0;
+    std::optional<std::uint64_t> punchPosedAtStep_;
+    // A tap to be thrown as soon as the newest punch has landed.
+    bool tapWaiting_ = false;
 };
 
 } // namespace brawn

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
@@ -22,6 +24,8 @@ constexpr int standing = 0;
 constexpr int tired = 11;
 // A punch that leaves no more stamina than this ends tired.
 constexpr float tiredAfterPunch = 30;
+// A training punch is held at least this long, seconds of real time.
+constexpr double punchHoldSeconds = 0.1;
 constexpr int winCoins = 100;
 // How far the push blend wanders around the score while the fighters push.
 constexpr float pushJitter = 0.2f;
@@ -95,7 +99,8 @@ void PlayerScript::showBars(bool shown) {
 }
 
 bool PlayerScript::punchInFlight() const {
-    return punchesThrown_ > 0 && engine().time().physicsStepCount() == punchThrownAtStep_;
+    return punchesThrown_ > 0 &&
+           (!punchPosedAtStep_ || engine().time().physicsStepCount() == *punchPosedAtStep_);
 }
 
 void PlayerScript::rearmFists() {
@@ -112,7 +117,8 @@ void PlayerScript::rearmFists() {
 // before is still out restarts it with a fresh hit, so every punch pays once.
 Sequence PlayerScript::ChangeAnimToWarm() {
     const std::uint64_t punch = ++punchesThrown_;
-    punchThrownAtStep_ = engine().time().physicsStepCount();
+    const double thrownAt = realNow();
+    punchPosedAtStep_.reset();
     rearmFists();
     for (const Ref<Animator>& animator : playerAnim) {
         if (animator && animator->getInteger("player") == punching) {
@@ -120,11 +126,23 @@ Sequence PlayerScript::ChangeAnimToWarm() {
         }
     }
     setAnimators("player", punching);
-    co_await wait::realSeconds(0.1);
-    // However long the frames, the fist stays out until a physics step has seen it.
-    while (engine().time().physicsStepCount() == punchThrownAtStep_) {
+    // By the end of the frame the animators have posed the punch; the physics steps after
+    // that see the fist out.
+    co_await wait::endOfFrame();
+    const std::uint64_t posedAt = engine().time().physicsStepCount();
+    if (punch == punchesThrown_) {
+        punchPosedAtStep_ = posedAt;
+    }
+    // However long the frames, the fist stays out until a physics step has seen it; a tap that
+    // came before that is thrown now.
+    while (engine().time().physicsStepCount() == posedAt) {
         co_await wait::physicsStep();
     }
+    if (punch == punchesThrown_ && tapWaiting_) {
+        tapWaiting_ = false;
+        TapTap();
+    }
+    co_await wait::realSeconds(std::max(0.0, thrownAt + punchHoldSeconds - realNow()));
     // Only the newest punch ends the pose.
     if (punch == punchesThrown_) {
         setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
