@@ -181,6 +181,8 @@ Sequence PlayerScript::result(int resultValue, Vec3 cloudAt, bool won) {
     if (won) {
         UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), winCoins));
         ui.SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
+        // Kept with the coins, before the win screen opens.
+        ui.AdvanceLevelForWin();
     }
 }
 
