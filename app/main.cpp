@@ -1,6 +1,8 @@
 #include <csignal>
 #include <iostream>
+#include <string_view>
 
+#include "app/balance/run_balance.h"
 #include "app/runner/headless_runner.h"
 #include "app/runner/options.h"
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     using namespace brawn::app;
     // A reader of the trace that goes away must end the run with a reason, not kill it unseen.
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc > 1 && std::string_view(argv[1]) == "balance") {
+        return runBalance(argc - 2, argv + 2);
+    }
     auto parsed = parseOptions(argc - 1, argv + 1);
     if (auto* error = std::get_if<OptionsError>(&parsed)) {
         std::cerr << "brawn: " << error->message << " (see brawn --help)\n";

@@ -1,5 +1,6 @@
 #include "app/runner/autoplay.h"
 
+#include "game/fight/player_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/tattoo/tatto_setup.h"
@@ -9,16 +10,17 @@
 #include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace brawn::app {
 
 namespace {
 // How long the bot trains before it leaves for the fight or the tattoo shop.
 constexpr double trainingSeconds = 12.0;
-// Taps in a burst, their spacing, and the rest after a burst that lets stamina refill.
-constexpr int burstLength = 10;
-constexpr double tapSpacing = 0.08;
-constexpr double burstRest = 1.6;
+// Ten taps a second in a fight, as a person mashes the screen.
+constexpr double tapSpacing = 0.1;
+// The stamina bar reads full to the eye a hair before its end.
+constexpr float fullBar = 0.995f;
 // A person reads a result screen before pressing on.
 constexpr double readingTime = 1.0;
 // Refused tattoo drawings the bot traces again before it gives up on the shop.
@@ -71,6 +73,8 @@ void Autoplay::watchGame() {
         load_ = engine_.scene().loadCount();
         trainingSince_ = -1;
         resultSeen_ = false;
+        barBeforeTap_.reset();
+        resting_ = false;
         noteProgress(progress_.loads);
         if (LevelManager::Instance->ThisLevel->name() == "Tattoo") {
             ++progress_.tattoos;
@@ -186,13 +190,28 @@ bool Autoplay::playTattoo() {
 }
 
 void Autoplay::playFight() {
-    tapNow();
-    if (++burstTaps_ < burstLength) {
+    const auto& fighters = UiManager::Instance->allPlayers;
+    const Image* bar = fighters.empty() || !fighters[0] ? nullptr : fighters[0]->staminaBar.get();
+    if (!bar) {
+        tapNow();
         nextAction_ = now() + tapSpacing;
-    } else {
-        burstTaps_ = 0;
-        nextAction_ = now() + burstRest;
+        return;
     }
+    // Bursts that empty the tank: a tap that left the stamina bar where it was found the tank
+    // empty (the last stamina goes without a redraw), so the bot rests until the bar is full.
+    // Over-power keeps the bar full, and there every tap is played.
+    const float fill = bar->fillAmount();
+    if (barBeforeTap_ && fill >= *barBeforeTap_) {
+        resting_ = true;
+    }
+    barBeforeTap_.reset();
+    if (resting_ && fill < fullBar) {
+        return;
+    }
+    resting_ = false;
+    barBeforeTap_ = fill;
+    tapNow();
+    nextAction_ = now() + tapSpacing;
 }
 
 std::string stuckMessage(const Autoplay& bot, double now) {

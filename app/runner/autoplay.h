@@ -14,10 +14,11 @@ class Engine;
 namespace brawn::app {
 
 // A bot that plays the whole loop as a person would, with taps and button presses only: it
-// trains for a while, goes to the fight and taps in bursts, takes the result screen's way
-// out, and now and then visits the tattoo shop and traces the tattoo it is shown. Call step()
-// before every frame. It counts what it got done, and notices when it gets nothing done: a
-// game in which the bot can no longer load, fight or buy is stuck, and a long run must say so.
+// trains for a while, spends its coins on upgrades, goes to the fight and taps in bursts that empty
+// the stamina tank, takes the result screen's way out, and now and then visits the tattoo shop and
+// traces the tattoo it is shown. Call step() before every frame. It counts what it got done, and
+// notices when it gets nothing done: a game in which the bot can no longer load, fight or buy is
+// stuck, and a long run must say so.
 class Autoplay {
 public:
     struct Progress {
@@ -59,7 +60,10 @@ private:
     Finger finger_ = Finger::Up;
     double nextAction_ = 0;
     double trainingSince_ = -1;
-    int burstTaps_ = 0;
+    // The stamina bar's fill before the bot's last tap in a fight, and whether it waits for
+    // the bar to fill again.
+    std::optional<float> barBeforeTap_;
+    bool resting_ = false;
     int visits_ = 0;
     int lossesInARow_ = 0;
     // Refused drawings of the tattoo on show.

@@ -9,21 +9,18 @@
 namespace brawn::app {
 
 namespace {
-// A careful trace by a real finger (its own stroke order, a slight tremor and overshoot): it
-// scores in the high nineties, not a perfect 100.
-constexpr float shakyHand = 0.3f;
 // About how far a finger travels along a stroke in one frame.
 constexpr std::size_t pointsPerFrame = 6;
 // The drawing's size as a share of the screen's shorter side.
 constexpr float drawingShare = 0.6f;
 } // namespace
 
-FingerDrawing::FingerDrawing(Engine& engine, const GesturePattern& pattern, bool shaky) {
+FingerDrawing::FingerDrawing(Engine& engine, const GesturePattern& pattern, float noise) {
     const Screen& screen = engine.screen();
     SketchOptions options;
     options.center = {screen.width * 0.5f, screen.height * 0.5f};
     options.size = drawingShare * static_cast<float>(std::min(screen.width, screen.height));
-    options.noise = shaky ? shakyHand : 0.0f;
+    options.noise = noise;
     strokes_ = sketchGesture(pattern, options, engine.random());
 }
 

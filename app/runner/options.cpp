@@ -1,31 +1,26 @@
 #include "app/runner/options.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
 
-#include "platform/compat/charconv.h"
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
 namespace {
 
 constexpr int defaultFps = 60;
-constexpr int maxFps = 1000;
 // A frame longer than a second is no frame rate but a stall.
 constexpr double longestFrameTime = 1.0;
-
-template <class T> bool parseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 bool parseFrameTimes(std::string_view text, std::vector<double>& out) {
     out.clear();
     for (;;) {
         const std::size_t comma = text.find(',');
         double seconds = 0;
-        if (!parseNumber(text.substr(0, comma), seconds) || !std::isfinite(seconds) ||
+        if (!readNumber(text.substr(0, comma), seconds) || !std::isfinite(seconds) ||
             seconds <= 0 || seconds > longestFrameTime) {
             return false;
         }
@@ -42,7 +37,8 @@ bool parseFrameTimes(std::string_view text, std::vector<double>& out) {
 std::string usage() {
     return "usage: brawn [options]\n"
            "  (no options)          play the game in a window\n"
-           "  --headless            run the game without a window, on the virtual clock\n"
+           "  --headless            run the game without a window, on the virtual clock; its\n"
+           "                        network is simulated: online until 'network offline'\n"
            "  --data-dir DIR        where the progress is stored (default: the user's data "
            "directory)\n"
            "  --seed N              seed of the random source (default 1)\n"
@@ -52,7 +48,8 @@ std::string usage() {
            "  --frame-times LIST    uneven frames: seconds per frame, comma-separated, played in\n"
            "                        turn and over again (e.g. 0.008,0.033,0.016); each above 0\n"
            "                        and at most 1; not with --fps\n"
-           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui lines\n"
+           "  --script FILE         a script of wait/tap/click/key/draw/reload/dump-ui/network\n"
+           "                        lines\n"
            "  --autoplay            a bot plays the whole loop\n"
            "  --trace FILE|-        write what a player could observe as JSON lines\n"
            "  --screenshot FILE     render, save a PNG after --after seconds, and quit\n"
@@ -62,6 +59,7 @@ std::string usage() {
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
     Options o;
+    bool after = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) -> bool {
@@ -95,12 +93,13 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                 o.screenshot = v;
             }
         } else if (arg == "--seed") {
-            if (!value(v) || !parseNumber(v, o.seed)) {
-                return OptionsError{"--seed needs a whole number of 0 or more"};
+            if (!value(v) || !readNumber(v, o.seed)) {
+                return OptionsError{"--seed needs a whole number from 0 to " +
+                                    std::to_string(std::numeric_limits<std::uint64_t>::max())};
             }
         } else if (arg == "--fps") {
             int fps = 0;
-            if (!value(v) || !parseNumber(v, fps) || fps < 1 || fps > maxFps) {
+            if (!value(v) || !readNumber(v, fps) || fps < 1 || fps > maxFps) {
                 return OptionsError{"--fps needs a whole number of frames from 1 to 1000"};
             }
             o.fps = fps;
@@ -111,13 +110,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             }
         } else if (arg == "--seconds" || arg == "--after") {
             double s = 0;
-            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0) {
+            if (!value(v) || !readNumber(v, s) || !std::isfinite(s) || s < 0) {
                 return OptionsError{arg + " needs a number of seconds of 0 or more"};
             }
             if (arg == "--seconds") {
                 o.seconds = s;
             } else {
                 o.screenshotAfter = s;
+                after = true;
             }
         } else {
             return OptionsError{"unknown option '" + arg + "'"};
@@ -125,6 +125,13 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     }
     if (o.fps && !o.frameTimes.empty()) {
         return OptionsError{"--fps and --frame-times cannot be used together"};
+    }
+    // Each alone would be ignored: a game that never ends instead of a picture.
+    if (after && !o.screenshot) {
+        return OptionsError{"--after goes with --screenshot"};
+    }
+    if (o.screenshot && o.headless) {
+        return OptionsError{"--screenshot needs the window: not with --headless"};
     }
     return o;
 }

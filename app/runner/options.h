@@ -11,6 +11,9 @@
 
 namespace brawn::app {
 
+// The highest steady frame rate a run may ask for.
+inline constexpr int maxFps = 1000;
+
 // What the command line asked for.
 struct Options {
     bool headless = false;

@@ -5,25 +5,41 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
+#include <string_view>
 
-#include "platform/compat/charconv.h"
+#include "app/runner/finger_drawing.h"
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
 namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+    return readNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool parseCount(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = fromChars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out > 0;
+    return readNumber(text, out) && out > 0;
 }
+
+bool parseNoise(const std::string& text, float& out) {
+    // Older scripts say 'noise' for a careful hand.
+    if (text == "noise") {
+        out = FingerDrawing::carefulHand;
+        return true;
+    }
+    double noise = 0;
+    if (!parseSeconds(text, noise) || noise > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    out = static_cast<float>(noise);
+    return true;
+}
+
+// Editors on some systems start a UTF-8 text with one.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 ScriptError fault(int line, const std::string& what) {
     return {"script line " + std::to_string(line) + ": " + what};
@@ -36,7 +52,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         return ScriptError{"the script is larger than 1 MiB"};
     }
     std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
+    std::istringstream in(text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size())
+                                                          : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -63,7 +80,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             std::size_t i = 1;
             if (i < w.size() && w[i] != "every") {
                 if (!parseCount(w[i], c.count)) {
-                    return fault(lineNo, "'tap' takes a count of 1 or more");
+                    return fault(lineNo, "'tap' takes a count from 1 to " +
+                                             std::to_string(std::numeric_limits<int>::max()));
                 }
                 ++i;
             }
@@ -80,16 +98,22 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             c.name = w[1];
         } else if (verb == "draw") {
             c.kind = ScriptCommand::Kind::Draw;
-            if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "noise")) {
-                return fault(lineNo, "'draw' reads 'draw PATTERN-NAME [noise]'");
+            if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && !parseNoise(w[2], c.noise))) {
+                return fault(lineNo, "'draw' reads 'draw PATTERN [NOISE]', NOISE a number of 0 "
+                                     "or more (0.3 a careful hand, 1 a hurried one)");
             }
             c.name = w[1];
-            c.noise = w.size() == 3;
         } else if (verb == "reload" || verb == "dump-ui") {
             c.kind = verb == "reload" ? ScriptCommand::Kind::Reload : ScriptCommand::Kind::DumpUi;
             if (w.size() != 1) {
                 return fault(lineNo, "'" + verb + "' takes nothing");
             }
+        } else if (verb == "network") {
+            c.kind = ScriptCommand::Kind::Network;
+            if (w.size() != 2 || (w[1] != "online" && w[1] != "offline")) {
+                return fault(lineNo, "'network' reads 'network online' or 'network offline'");
+            }
+            c.online = w[1] == "online";
         } else {
             return fault(lineNo, "unknown command '" + verb + "'");
         }

@@ -1,6 +1,7 @@
 #include "app/runner/script_player.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/runner/finger_drawing.h"
 #include "app/runner/ui_trace.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/input/input.h"
+#include "platform/services/web_requests.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_measure.h"
 #include "platform/ui/ui_system.h"
@@ -15,8 +17,20 @@
 namespace brawn::app {
 
 namespace {
-// How long a click waits for its button to appear, in seconds.
+// How long a click waits for its button to appear and become usable, in seconds: long enough
+// for a screen's entrance.
 constexpr double clickPatience = 5.0;
+
+// What the simulated network answers while a script has it offline, and once it is back.
+const WebResult offlineAnswer{false, 0, "the network is offline"};
+const WebResult onlineAnswer{true, 200, {}};
+
+bool sameLetters(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 DrawingSurface* openSurface(const Scene& scene) {
     for (DrawingSurface* surface : scene.findAll<DrawingSurface>()) {
@@ -99,7 +113,8 @@ FrameSteps ScriptPlayer::click(const ScriptCommand& c) {
         }
         if (now() >= giveUp) {
             Log::warning("script line " + std::to_string(c.line) + ": no usable button named '" +
-                         c.name + "'");
+                         c.name + "' within " + std::to_string(static_cast<int>(clickPatience)) +
+                         " s");
             co_return;
         }
         co_yield nextFrame;
@@ -114,8 +129,13 @@ FrameSteps ScriptPlayer::draw(const ScriptCommand& c) {
         co_return;
     }
     const auto& patterns = surface->recognizer().patterns();
-    const auto pattern = std::find_if(patterns.begin(), patterns.end(),
-                                      [&](const GesturePattern& p) { return p.name == c.name; });
+    auto pattern = std::find_if(patterns.begin(), patterns.end(),
+                                [&](const GesturePattern& p) { return p.name == c.name; });
+    if (pattern == patterns.end()) {
+        pattern = std::find_if(patterns.begin(), patterns.end(), [&](const GesturePattern& p) {
+            return sameLetters(p.name, c.name);
+        });
+    }
     if (pattern == patterns.end()) {
         Log::warning(where + "the drawing surface has no pattern named '" + c.name + "'");
         co_return;
@@ -125,6 +145,16 @@ FrameSteps ScriptPlayer::draw(const ScriptCommand& c) {
         co_yield nextFrame;
     }
     co_yield nextFrame;
+}
+
+void ScriptPlayer::setNetwork(const ScriptCommand& c) {
+    auto* simulated = dynamic_cast<ScriptedWebRequests*>(&engine_.web());
+    if (!simulated) {
+        Log::warning("script line " + std::to_string(c.line) +
+                     ": the network is real here; 'network' changes only a simulated one");
+        return;
+    }
+    simulated->setResult(c.online ? onlineAnswer : offlineAnswer);
 }
 
 void ScriptPlayer::dumpUi() {
@@ -174,6 +204,9 @@ FrameSteps ScriptPlayer::run(const ScriptCommand& c) {
         break;
     case ScriptCommand::Kind::DumpUi:
         dumpUi();
+        break;
+    case ScriptCommand::Kind::Network:
+        setNetwork(c);
         break;
     }
     while (steps.next()) {

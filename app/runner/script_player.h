@@ -48,6 +48,8 @@ private:
     // Traces the named pattern of the open drawing surface, stroke by stroke, at a finger's
     // pace: a few points a frame, the finger lifted for a frame between strokes.
     FrameSteps draw(const ScriptCommand& command);
+    // Takes the simulated network down or brings it back; warns on a real one.
+    void setNetwork(const ScriptCommand& command);
     // Traces what the screens show, the labels measured in the screens' typeface.
     void dumpUi();
     // Frames until the real time reaches `end`.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/settings/settings_reader.h"
@@ -15,12 +16,36 @@ namespace {
 // A few keys fit in a few hundred bytes; a file far larger is not a settings file.
 constexpr std::size_t maxSettingsBytes = 64 * 1024;
 
+// Writes the documented file whole or not at all: a full disk leaves no empty file behind, and
+// a later start tries again. It only explains the keys, so failing to write it is no error.
+void writeTemplate(const std::filesystem::path& file) {
+    const std::filesystem::path temporary =
+        file.string() + ".new-" + std::to_string(static_cast<long>(::getpid()));
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << SettingsReader::documentedTemplate();
+        out.close();
+        if (out) {
+            std::filesystem::rename(temporary, file, ec);
+            if (!ec) {
+                return;
+            }
+        }
+    }
+    std::filesystem::remove(temporary, ec);
+}
+
 // The file's text; nothing (with a warning) when it cannot be used, empty when there is none.
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        std::ofstream(file) << SettingsReader::documentedTemplate();
+    // An empty file says no more than the template, which a full disk may have kept from it.
+    if (status.type() == std::filesystem::file_type::not_found ||
+        (status.type() == std::filesystem::file_type::regular &&
+         !std::filesystem::is_symlink(file, ec) && std::filesystem::file_size(file, ec) == 0 &&
+         !ec)) {
+        writeTemplate(file);
         return std::string();
     }
     const std::string name = "settings: " + file.string();

@@ -3,7 +3,6 @@
 // what the bot got done, and it shows every distinct error. It ends with a verdict: memory
 // flat, progress in every interval, no error. Run it on the sanitizer build (scripts/soak).
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include <unistd.h>
 
 #include "app/runner/autoplay.h"
+#include "app/runner/number_text.h"
+#include "app/runner/options.h"
 #include "app/runner/profile_store.h"
 #include "app/soak/resident_memory.h"
 #include "app/soak/soak_report.h"
@@ -35,12 +36,6 @@ struct SoakOptions {
     std::optional<std::filesystem::path> dataDir;
 };
 
-template <class T> bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 const char* const usage =
     "usage: brawn_soak [--hours H] [--report-minutes M] [--seed N] [--fps N] [--data-dir DIR]\n"
     "  --hours H            virtual hours of play (default 24)\n"
@@ -57,13 +52,13 @@ std::optional<SoakOptions> parse(int argc, char** argv) {
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
         bool ok = i + 1 < argc;
         if (arg == "--hours") {
-            ok = ok && parseNumber(value, o.hours) && o.hours > 0;
+            ok = ok && readNumber(value, o.hours) && o.hours > 0;
         } else if (arg == "--report-minutes") {
-            ok = ok && parseNumber(value, o.reportMinutes) && o.reportMinutes > 0;
+            ok = ok && readNumber(value, o.reportMinutes) && o.reportMinutes > 0;
         } else if (arg == "--seed") {
-            ok = ok && parseNumber(value, o.seed);
+            ok = ok && readNumber(value, o.seed);
         } else if (arg == "--fps") {
-            ok = ok && parseNumber(value, o.fps) && o.fps >= 1 && o.fps <= 1000;
+            ok = ok && readNumber(value, o.fps) && o.fps >= 1 && o.fps <= maxFps;
         } else if (arg == "--data-dir") {
             ok = ok && !value.empty();
             o.dataDir = value;

@@ -8,6 +8,7 @@
 
 #include "app/runner/script.h"
 #include "app/runner/trace_line.h"
+#include "app/runner/ui_trace.h"
 #include "content/game_content.h"
 #include "frontend/web/openal_mixer.h"
 #include "frontend/web/vibration_haptics.h"
@@ -16,6 +17,7 @@
 #include "platform/prefs/browser_preference_store.h"
 #include "platform/services/browser_analytics.h"
 #include "platform/services/browser_fetch.h"
+#include "platform/ui/ui_snapshot.h"
 
 // clang-format off
 EM_JS(void, brawn_page_trace, (const char* line), {
@@ -119,6 +121,16 @@ void WebGame::frame(double now) {
             brawn_page_first_frame();
         }
     }
+}
+
+void WebGame::traceScreens() {
+    if (!Trace::enabled()) {
+        return;
+    }
+    nlohmann::json fields = uiTraceFields(takeUiSnapshot(engine_.ui()));
+    const Rect area = frontend_.gameAreaOnPage();
+    fields["page"] = {area.x, area.y, area.width, area.height};
+    Trace::emit("ui", std::move(fields));
 }
 
 } // namespace brawn::app

@@ -29,6 +29,10 @@ public:
 
     // One animation frame of the page; `now` is the page's clock in seconds.
     void frame(double now);
+    // Writes a `ui` trace line of what the screens show now, as the script line dump-ui does,
+    // with where the reference frame lies on the page ("page": x, y, width, height in CSS
+    // pixels), so a tool can find each control on the page.
+    void traceScreens();
 
 private:
     frontend::WebFrontend frontend_;

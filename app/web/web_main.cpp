@@ -43,6 +43,18 @@ void animationFrame() {
 
 } // namespace
 
+// For tools that drive the page (window.brawnTraceScreens): a `ui` trace line of the screens.
+extern "C" EMSCRIPTEN_KEEPALIVE void brawn_trace_screens() {
+    if (!game) {
+        return;
+    }
+    try {
+        game->traceScreens();
+    } catch (const std::exception& e) {
+        brawn_page_console(2, e.what());
+    }
+}
+
 int main() {
     using namespace brawn;
     Log::setSink([](Log::Level level, std::string_view message) {

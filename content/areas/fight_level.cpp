@@ -30,21 +30,24 @@ namespace brawn::content {
 
 namespace {
 
-// Balance of the push. The score starts at 50 and a fight needs 50 points either way. The
-// opponent takes 1 point per push: 5 pushes a second at level 1, 3 more per level (at 60
-// frames a second a push waits whole frames, so level 4 pushes 12 times, level 5 15, level 6
-// 20). A scoring tap gives 4 points, so the ten taps of a full tank of 100 stamina give 40.
-// Stamina then comes back only after a pause of 0.3 s without a counted tap, at one refill
-// step a frame (60 a second at the stored increment of 1), and a tap made with less than 10
-// stamina scores nothing, so a player who pounds without pausing stalls and one who taps in
-// bursts scores about 12 points a second: level 1 falls in about 5 s, level 3 in about 25 s
-// and level 4 is a stand-off. Every Stamina upgrade adds two taps to the tank and a tenth to
-// the refill: three win level 4 and five level 5. From 120 stamina a tank fills the power
-// bar, so over-power (from level 3, then every third level) ends a fight in seconds; level 6
-// is won with it and lost without.
-constexpr int pointPerTap = 4;
-constexpr float refillDelay = 0.3f;
-constexpr float barCyclesPerSecond = 60;
+// Balance of the push, measured with `brawn balance` (README). The score starts at 50 and a
+// fight needs 50 points either way; the opponent takes 1 point per push, 5 pushes a second at
+// level 1 and 3 more per level, 92 at level 30. A scoring tap gives 14 points and costs 20 of
+// the 100 stamina, so a full tank is five taps and every Stamina upgrade adds one. At 8 taps a
+// second a burst outscores the opponent up to 112 pushes a second, which keeps level 30 within
+// reach of a 16-tap tank: the needed tank grows by about a tap a level at the top and by a tap
+// every few levels lower down, so bursts at 8 taps a second win levels 1-12 without upgrades
+// and need 11 Stamina upgrades at level 30; slower tappers need them sooner. Stamina comes back
+// 1 s after the last counted tap and refills a tank in under half a second: fast enough that
+// even a player who never pauses scores now and then (a tap at 12 a second finds the 20 it
+// needs), slow enough that bursts are worth it. A tap fills the power bar by 6, so over-power
+// (at every third level) needs a tank of 18 taps at the bar's first size and 3 more taps for
+// every Power upgrade: a reward for a big tank, out of reach of the tanks the levels need.
+constexpr int pointPerTap = 14;
+constexpr float staminaPerTap = 20;
+constexpr float powerPerTap = 6;
+constexpr float refillDelay = 1.0f;
+constexpr float barCyclesPerSecond = 252;
 
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
@@ -202,6 +205,8 @@ SceneObject& buildFightLevel(Scene& scene, int index) {
 
     PlayerScript& fighter = root.addComponent<PlayerScript>();
     fighter.pointIncAmount = pointPerTap;
+    fighter.staminaDecAmount = staminaPerTap;
+    fighter.powerIncAmount = powerPerTap;
     fighter.timeToRefill = refillDelay;
     fighter.refillSpeed = barCyclesPerSecond;
     fighter.powerBarColor1 = powerLow;

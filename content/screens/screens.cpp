@@ -4,6 +4,7 @@
 
 #include "content/kit/ui_kit.h"
 #include "content/screens/over_power_ui.h"
+#include "content/screens/play_button.h"
 #include "content/screens/result_screens.h"
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
@@ -108,16 +109,7 @@ PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& sett
     makePicture(scene, "SettingsIcon", gear.object(), UiRect::at({0.5f, 0.5f}, {0, 0}, {84, 84}),
                 gearSprite(), Color{0.9f, 0.9f, 0.95f, 1});
 
-    // It starts play only where play waits to start: pressed during the countdown, the fight or
-    // on a result screen it would start the countdown again and replay the result.
-    Ref<UiManager> controller(ui);
-    persistent.btn =
-        makeButton(scene, "PlayButton", canvas, UiRect::at({0.5f, 0}, {0, 200}, {10, 10}), "",
-                   Color{}, [controller] {
-                       if (controller->StateOfGame() == GameState::Splash) {
-                           controller->Play();
-                       }
-                   });
+    persistent.btn = buildPlayButton(scene, canvas, ui);
     return persistent;
 }
 

@@ -47,4 +47,11 @@ bool WebFrontend::hidden() const {
     return parts_->input.hidden();
 }
 
+Rect WebFrontend::gameAreaOnPage() const {
+    const GameArea area = GameArea::fit(parts_->canvas.drawableSize());
+    const auto css = static_cast<float>(1.0 / parts_->canvas.scale());
+    return {static_cast<float>(area.x) * css, static_cast<float>(area.y) * css,
+            static_cast<float>(area.width) * css, static_cast<float>(area.height) * css};
+}
+
 } // namespace brawn::frontend

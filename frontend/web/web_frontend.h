@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ui/rect.h"
+
 namespace brawn {
 class Engine;
 }
@@ -31,6 +33,8 @@ public:
     void paint(Engine& engine);
     // The tab is hidden, so painting can wait.
     bool hidden() const;
+    // Where the game's picture lies on the page, in CSS pixels from its top left.
+    Rect gameAreaOnPage() const;
 
 private:
     struct Parts;

@@ -65,7 +65,10 @@ void PlayerScript::onFirstFrame() {
 }
 
 void PlayerScript::TapTap() {
-    if (gameState() != GameState::Play || !isActiveAndEnabled()) {
+    // A decided fight is over for the finger too: a tap during the result sequence would still
+    // cost stamina and fill the power bar, and could start an over-power that uses up the next
+    // levels' chance of one.
+    if (gameState() != GameState::Play || !isActiveAndEnabled() || (!isTranning && IsResult)) {
         return;
     }
     // A tap that comes before the punch it follows has landed waits for it (one at most);
@@ -112,8 +115,7 @@ void PlayerScript::TapTap() {
 void PlayerScript::HitSlap() {
     if (isTranning) {
         startSequence(ChangeAnimToWarm());
-    } else if (!IsResult) {
-        // A decided fight keeps its score: the result and the girl's face follow it.
+    } else {
         point += pointIncAmount;
     }
 }

@@ -46,8 +46,9 @@ Sequence CheckConnection::checkInternetConnection(std::function<void(bool)> call
     }
     const WebResult& result = **answer;
     if (Trace::enabled()) {
-        Trace::emit("probe",
-                    {{"result", result.success ? "ok" : "failed"}, {"status", result.status}});
+        Trace::emit("probe", {{"result", result.success ? "ok" : "failed"},
+                              {"status", result.status},
+                              {"simulated", engine().web().simulated()}});
     }
     callback(result.success);
 }

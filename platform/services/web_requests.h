@@ -23,6 +23,8 @@ public:
 
     virtual void get(const std::string& url, Callback done) = 0;
     virtual void poll() = 0;
+    // The answers are made up on this device (tests, the headless runner): no request leaves it.
+    virtual bool simulated() const { return false; }
 };
 
 // Answers each request with a result chosen by the test, on the next poll, and keeps the
@@ -35,6 +37,7 @@ public:
 
     void get(const std::string& url, Callback done) override;
     void poll() override;
+    bool simulated() const override { return true; }
 
 private:
     WebResult result_{true, 200, {}};

@@ -1,30 +1,16 @@
 // A runner script in the page's address plays a fight at 60 frames a second and wins it, as
 // the same script does in the headless runner.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { newProfile, removeProfile } from './browser.mjs';
-import { Browser, openGame, trace } from './game_page.mjs';
-import { serveSite } from './site_server.mjs';
+import { openGame, sharedBrowser, trace } from './game_page.mjs';
 
 const fight = ['click Fight', 'wait 3.5', ...Array(12).fill('tap 12 every 0.08;wait 0.8'), 'wait 4'];
 
-let site;
-let profile;
-let browser;
-before(async () => {
-    site = await serveSite();
-    profile = newProfile();
-    browser = await Browser.launch(profile);
-});
-after(async () => {
-    await browser.close();
-    await site.close();
-    removeProfile(profile);
-});
+const shared = sharedBrowser();
 
 test('a scripted fight is won and pays its coins', async () => {
     const script = encodeURIComponent(fight.join(';'));
-    const page = await openGame(browser, site, { query: `?pixelRatio=1&script=${script}` });
+    const page = await openGame(shared.browser, shared.site, { query: `?pixelRatio=1&script=${script}` });
     const result = await page.waitFor(
         `(window.brawnTrace || []).find((l) => l.type === 'state' && (l.state === 'Win' || l.state === 'Loss'))`,
         { timeout: 120000, what: 'the end of the fight' },
@@ -39,7 +25,7 @@ test('a scripted fight is won and pays its coins', async () => {
 });
 
 test('a script that cannot be read is reported, and the game plays on', async () => {
-    const page = await openGame(browser, site, { query: `?script=${encodeURIComponent('wait 1;fly away')}` });
+    const page = await openGame(shared.browser, shared.site, { query: `?script=${encodeURIComponent('wait 1;fly away')}` });
     assert.ok(page.consoleErrors.some((e) => e.includes('script line 2')), JSON.stringify(page.consoleErrors));
     assert.equal(await page.evaluate('!!window.brawnFailure'), false);
 });

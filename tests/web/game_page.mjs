@@ -1,7 +1,9 @@
 // The game's page in a phone-sized headless Chromium, for the browser tests: every request off
 // this machine is answered by the test (the probe reaches "the internet" or fails), so no test
 // ever leaves the loopback address; the trace and the storage are read from the page.
-import { Browser } from './browser.mjs';
+import { after, before } from 'node:test';
+import { Browser, newProfile, removeProfile } from './browser.mjs';
+import { serveSite } from './site_server.mjs';
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3 };
 
@@ -53,6 +55,70 @@ export async function storedPref(page, key) {
 // Waits until every write the game made has been confirmed by the browser's storage.
 export async function waitForSaves(page) {
     await page.waitFor('window.brawnStorage.written > 0 && window.brawnStorage.acknowledged === window.brawnStorage.written && window.brawnStorage.queue.length === 0', { what: 'the saves' });
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// One site, profile and browser for all the tests of a file (or of the describe it is called
+// in): started before the first, closed after the last. Read its fields inside the tests.
+export function sharedBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.site = await serveSite();
+        shared.profile = newProfile();
+        shared.browser = await Browser.launch(shared.profile);
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.site?.close();
+        if (shared.profile) removeProfile(shared.profile);
+    });
+    return shared;
+}
+
+// The screens as the game lays them out now (the page needs ?trace=1): `elements`, every
+// visible element by name with its rectangle in CSS pixels of the page, its centre and, for a
+// button, whether it takes taps; `toPage(x, y)`, a point of the reference frame (from its top
+// left) on the page. Found from the game itself, so a change of layout cannot mislead a test.
+export async function screens(page) {
+    const from = await page.evaluate('(window.brawnTrace || []).length');
+    await page.evaluate('window.brawnTraceScreens()');
+    const line = await page.evaluate(`(window.brawnTrace || []).slice(${from}).find((l) => l.type === 'ui')`);
+    if (!line) throw new Error('the page wrote no ui line: is ?trace=1 in its address?');
+    const [left, top, width, height] = line.page;
+    const sx = width / line.size[0];
+    const sy = height / line.size[1];
+    const toPage = (x, y) => ({ x: left + x * sx, y: top + y * sy });
+    const elements = new Map();
+    for (const e of line.elements) {
+        if (elements.has(e.name)) continue;
+        const [x, y, w, h] = e.rect;
+        const rect = { ...toPage(x, y), width: w * sx, height: h * sy };
+        elements.set(e.name, { ...e, ...rect, centre: { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 } });
+    }
+    return { elements, toPage };
+}
+
+// Waits until the control of that name is on screen, takes taps and has stopped moving (the
+// screens animate in), then returns it as `screens` does.
+export async function control(page, name, { timeout = 30000 } = {}) {
+    const end = Date.now() + timeout;
+    let last;
+    for (;;) {
+        const found = (await screens(page)).elements.get(name);
+        const usable = found && found.interactable !== false && found.width > 0 && found.height > 0;
+        const still = usable && last && ['x', 'y', 'width', 'height'].every((k) => Math.abs(found[k] - last[k]) < 0.5);
+        if (still) return found;
+        last = usable ? found : undefined;
+        if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for the control ${name}`);
+        await sleep(100);
+    }
+}
+
+// A finger's tap on the middle of a control, once it can take it.
+export async function tapControl(page, name, options) {
+    const { centre } = await control(page, name, options);
+    await page.tap(centre.x, centre.y);
 }
 
 export { Browser };

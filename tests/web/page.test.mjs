@@ -1,16 +1,18 @@
 // The game's page on a phone-sized screen with touch: it loads cleanly and draws, a finger
 // earns coins and vibrates, a second finger is ignored, progress survives a reload, and the
 // no-internet notice shows when the probe cannot get through.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { newProfile, removeProfile } from './browser.mjs';
-import { Browser, firstFrameBudgetMs, openGame, phone, trace, waitForSaves } from './game_page.mjs';
+import { firstFrameBudgetMs, openGame, phone, sharedBrowser, sleep, trace, waitForSaves } from './game_page.mjs';
 import { decodePng, pictureStats } from './png.mjs';
-import { serveSite } from './site_server.mjs';
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The middle of the training screen, where a tap punches the target.
 const trainingSpot = { x: phone.width / 2, y: phone.height * 0.6 };
+
+// Keeps what the page asks the phone to vibrate in window.vibrations.
+const recordVibrations = (p) =>
+    p.send('Page.addScriptToEvaluateOnNewDocument', {
+        source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
+    });
 
 // The coin total: the last one saved on this page, else what the page loaded (the profile is
 // shared by the tests of this file), else a new player's.
@@ -21,23 +23,10 @@ async function coins(page) {
 }
 
 describe('the page', () => {
-    let site;
-    let profile;
-    let browser;
-
-    before(async () => {
-        site = await serveSite();
-        profile = newProfile();
-        browser = await Browser.launch(profile);
-    });
-    after(async () => {
-        await browser.close();
-        await site.close();
-        removeProfile(profile);
-    });
+    const shared = sharedBrowser();
 
     test('loads with no console error and draws a full first frame within its budget', async () => {
-        const page = await openGame(browser, site, { query: '?trace=1' });
+        const page = await openGame(shared.browser, shared.site, { query: '?trace=1' });
         const firstFrame = await page.evaluate('window.brawnFirstFrame');
         assert.ok(firstFrame < firstFrameBudgetMs, `first frame after ${firstFrame} ms`);
         await sleep(500);
@@ -54,12 +43,9 @@ describe('the page', () => {
     });
 
     test('a touch on the training area earns coins and vibrates; a second finger does nothing', async () => {
-        const page = await openGame(browser, site, {
+        const page = await openGame(shared.browser, shared.site, {
             query: '?trace=1&pixelRatio=1',
-            setup: (p) =>
-                p.send('Page.addScriptToEvaluateOnNewDocument', {
-                    source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
-                }),
+            setup: recordVibrations,
         });
         const before = await coins(page);
         for (let i = 0; i < 6; i++) {
@@ -103,12 +89,9 @@ describe('the page', () => {
 
     test('with vibration switched off in the settings, punches earn coins without vibrating', async () => {
         const off = 'wait 0.3;click Settings;click Vibration;click CloseSettings;wait 0.3';
-        const page = await openGame(browser, site, {
+        const page = await openGame(shared.browser, shared.site, {
             query: `?pixelRatio=1&script=${encodeURIComponent(off)}`,
-            setup: (p) =>
-                p.send('Page.addScriptToEvaluateOnNewDocument', {
-                    source: 'navigator.vibrate = (ms) => { (window.vibrations = window.vibrations || []).push(ms); return true; };',
-                }),
+            setup: recordVibrations,
         });
         await page.waitFor('window.brawnScriptDone', { what: 'the switch' });
         assert.ok((await trace(page, 'store')).some((l) => l.key === 'IsVibrateOn' && l.value === 1));
@@ -123,7 +106,7 @@ describe('the page', () => {
     });
 
     test('sound starts with the first touch and holds while the tab is hidden', async () => {
-        const page = await openGame(browser, site, {
+        const page = await openGame(shared.browser, shared.site, {
             query: '?pixelRatio=1',
             // Lets the test hide the tab as a phone does when another app comes up.
             setup: (p) =>
@@ -147,7 +130,7 @@ describe('the page', () => {
         // The screens as the player sees them, a moment after the first probes.
         const shown = async (online) => {
             const query = `?pixelRatio=1&script=${encodeURIComponent('wait 1.5;dump-ui')}`;
-            const page = await openGame(browser, site, { query, online });
+            const page = await openGame(shared.browser, shared.site, { query, online });
             const ui = await page.waitFor(`(window.brawnTrace || []).find((l) => l.type === 'ui')`, { what: 'the screens' });
             const probes = await trace(page, 'probe');
             await page.send('Page.close');

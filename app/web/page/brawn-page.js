@@ -234,6 +234,8 @@
         const [, settings] = await Promise.all([storage.open(), fileSettings()]);
         window.brawnStorage = storage;
         window.brawnTrace = [];
+        // With ?trace=1: adds a `ui` line of the screens as they are now to the trace.
+        window.brawnTraceScreens = () => window.Module._brawn_trace_screens?.();
         window.Module = {
             canvas: document.getElementById('canvas'),
             brawnStorage: storage,

@@ -89,9 +89,11 @@ class HeadlessRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* base = std::getenv("BRAWN_TEST_TMP");
+        // A parameterised case's name has a slash: one folder, removed whole at the end.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::path(base ? base : fs::temp_directory_path().string()) /
-              ("runner-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("runner-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -250,6 +252,63 @@ TEST_F(HeadlessRunnerTest, DumpUiTracesEveryVisibleElementOfTheScreens) {
     EXPECT_EQ(named("FightLabel")["text"], "FIGHT");
     // Invisible touch areas are not listed.
     EXPECT_TRUE(named("TapButton").is_null());
+}
+
+// No request leaves the headless game, whatever the address: its probes say they were
+// simulated, and a script takes the network down and brings it back as a player would see it.
+TEST_F(HeadlessRunnerTest, TheSimulatedNetworkSaysSoAndAScriptTakesItDownAndUp) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.conf")
+        << "probe_address = https://nonexistent.invalid/\n";
+    const Outcome run =
+        runBrawn("--headless --trace - --data-dir " + (dir / "data").string() + " --script " +
+                 script("wait 2\nnetwork offline\nreload\nwait 2\ndump-ui\n"
+                        "network online\nwait 6\ndump-ui\n"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> probes;
+    std::vector<bool> noticeShown;
+    for (const auto& line : traceLines(run.out)) {
+        if (line["type"] == "probe") {
+            EXPECT_EQ(line["simulated"], true) << line;
+            probes.push_back(line["result"]);
+        } else if (line["type"] == "ui") {
+            const auto& elements = line["elements"];
+            noticeShown.push_back(std::any_of(elements.begin(), elements.end(), [](const auto& e) {
+                return e["name"] == "NoInternetCard";
+            }));
+        }
+    }
+    ASSERT_GE(probes.size(), 3u);
+    EXPECT_EQ(probes.front(), "ok");
+    EXPECT_NE(std::find(probes.begin(), probes.end(), "failed"), probes.end());
+    EXPECT_EQ(probes.back(), "ok");
+    EXPECT_EQ(noticeShown, (std::vector<bool>{true, false}));
+}
+
+// A pattern is named as the tattoo shop shows it, in any case, and the hand is as shaky as asked:
+// a careful one is accepted, a very shaky one refused.
+TEST_F(HeadlessRunnerTest, ADrawingTracesThePatternNamedWithTheNoiseAskedFor) {
+    for (const auto& [draw, verdict] :
+         std::vector<std::pair<std::string, std::string>>{{"draw Star", "TattooAcceptedText"},
+                                                          {"draw star 0.3", "TattooAcceptedText"},
+                                                          {"draw STAR 8", "TattooRefusedText"}}) {
+        const Outcome run =
+            runBrawn("--headless --trace - --data-dir " + (dir / "data").string() + " --script " +
+                     script("wait 1\nclick Tattoo\nwait 6\n" + draw +
+                            "\nclick TattooDone\nwait 1\ndump-ui\n"));
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.out.find("warning"), std::string::npos) << run.out;
+        std::vector<std::string> shown;
+        for (const auto& line : traceLines(run.out)) {
+            if (line["type"] == "ui") {
+                for (const auto& element : line["elements"]) {
+                    shown.push_back(element["name"]);
+                }
+            }
+        }
+        EXPECT_NE(std::find(shown.begin(), shown.end(), verdict), shown.end()) << draw;
+        fs::remove_all(dir / "data");
+    }
 }
 
 TEST_F(HeadlessRunnerTest, TheBotPlaysTheWholeLoop) {

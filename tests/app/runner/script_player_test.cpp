@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -5,6 +9,7 @@
 
 #include "app/runner/script.h"
 #include "app/runner/script_player.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 
 #include "support/engine_harness.h"
@@ -52,6 +57,34 @@ TEST_P(ScriptPlayerFrameTimesTest, WaitsAndTapSpacingFollowRealTime) {
     const double end = engine.time().realtimeSinceStartup();
     EXPECT_GE(end, 1.8 - 1e-9);
     EXPECT_LE(end, 1.8 + 3 * longest);
+}
+
+// A click waits a while for its button to come and be usable, as a person would, then warns
+// and the script goes on.
+TEST_P(ScriptPlayerFrameTimesTest, AClickOnAButtonThatNeverComesWarnsAfterFiveSeconds) {
+    test::EngineHarness harness;
+    Engine& engine = harness.engine();
+    std::vector<std::pair<double, std::string>> warnings;
+    const Log::Watch watch([&](Log::Level level, std::string_view line, Log::Origin) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(engine.time().realtimeSinceStartup(), line);
+        }
+    });
+    auto script = parseScript("wait 0.5\nclick Nowhere\nwait 0.5\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(script));
+    ScriptPlayer player(engine, std::get<std::vector<ScriptCommand>>(script),
+                        FrameTimes(GetParam().times));
+    player.play();
+
+    double longest = 0;
+    for (const double t : GetParam().times) {
+        longest = std::max(longest, t);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].second, "script line 2: no usable button named 'Nowhere' within 5 s");
+    EXPECT_GE(warnings[0].first, 5.5 - 1e-9);
+    EXPECT_LT(warnings[0].first, 5.5 + 2 * longest);
+    EXPECT_LT(engine.time().realtimeSinceStartup(), 6.0 + 3 * longest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ScriptPlayerFrameTimesTest,

@@ -175,7 +175,8 @@ TEST_P(ScreenLayoutTest, FightAndWin) {
     game->run(0.8);
     check("fight countdown");
     ASSERT_TRUE(game->runUntil([] { return UiManager::IsPlaying(); }, 5.0));
-    play("tap 6 every 0.1\n");
+    // Each tap scores 14, so two leave the fight open for the screens that follow.
+    play("tap 2 every 0.1\n");
     check("fight");
     // The hint a player who stops tapping gets, shown here without the long wait for it.
     SceneObject& hint = *game->scene().findAny("IdleHint");
@@ -184,7 +185,7 @@ TEST_P(ScreenLayoutTest, FightAndWin) {
     check("fight, the idle hint");
     hint.setActive(false);
     game->click("OverPowerButton");
-    play("tap 2 every 0.1\n");
+    play("tap 1 every 0.1\n");
     ASSERT_TRUE(shown("OverPowerOpen"));
     check("over-power");
     for (int i = 0; i < 20 && !shown("WinCanvas"); ++i) {

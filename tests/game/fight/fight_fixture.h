@@ -172,8 +172,12 @@ protected:
     }
 
     // The fighter's settings as a newly added component has them, which the rules are
-    // written against (the scene tunes the delays and rates).
+    // written against (the scene tunes the costs, gains, delays and rates), and a point a tap,
+    // so that the taps of a test never decide the fight.
     void useComponentDefaults() {
+        fighter().pointIncAmount = 1;
+        fighter().staminaDecAmount = 10;
+        fighter().powerIncAmount = 10;
         fighter().timeToRefill = 1;
         fighter().refillSpeed = 10;
     }

@@ -5,6 +5,7 @@
 
 #include "game/fight/player_animation.h"
 #include "game/fight/player_script.h"
+#include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/tutorial.h"
 #include "platform/animation/animator.h"
@@ -101,6 +102,31 @@ INSTANTIATE_TEST_SUITE_P(Ends, PlayerScriptDecisionTest,
                          ::testing::Values(DecisionCase{120, 1.0f, 99, GameState::Win, 100},
                                            DecisionCase{120, 0.45f, 99, GameState::Win, 100},
                                            DecisionCase{-5, 1.0f, 50, GameState::Loss, 0}));
+
+// A burst that goes on while the result plays out neither costs stamina nor fills the power
+// bar, so it cannot start an over-power and spend the chance of one that the next levels have.
+TEST_F(PlayerScriptFightTest, AfterTheDecisionATapChangesNothing) {
+    // A tank that could fill the power bar many times over, at a level that allows over-power.
+    game.prefs().setInt(keys::MaxStamina, 2000);
+    enterFight(3);
+    PlayerScript& f = fighter();
+    f.point = 120;
+    ASSERT_TRUE(runUntil([&] { return f.IsResult; }, 1.0));
+    const float stamina = f.staminaAmount;
+    const float power = f.powerAmount;
+    const std::size_t vibrations = game.haptics().calls().size();
+    for (int i = 0; i < 40; ++i) {
+        tap();
+        game.frames(2);
+    }
+    ASSERT_EQ(state(), GameState::Play) << "still in the result sequence";
+    EXPECT_EQ(f.staminaAmount, stamina);
+    EXPECT_EQ(f.powerAmount, power);
+    EXPECT_EQ(f.point, 99);
+    EXPECT_FALSE(f.isOverPower);
+    EXPECT_EQ(PlayerScript::overPowerAt, 0);
+    EXPECT_EQ(game.haptics().calls().size(), vibrations) << "nothing to feel either";
+}
 
 TEST_F(PlayerScriptFightTest, TheAnimatorsHoldStillBeforePlayAndFollowTheScoreInIt) {
     openFight();

@@ -24,20 +24,25 @@ double longest(const std::vector<double>& frames) {
     return *std::max_element(frames.begin(), frames.end());
 }
 
-// A fight as a player plays it: the level, the upgrades bought and whether they tap (bursts of
-// ten taps 0.1 s apart and a rest of 0.6 s, placed at the same real times at every frame rate).
+// A fight as a player plays it: the level, the upgrades bought and the taps (bursts of `burst`
+// taps `every` seconds apart and a rest, placed at the same real times at every frame rate),
+// and who wins it. Fights of several seconds, so that 5 % is more than a frame.
 struct Scenario {
     const char* name;
     int level;
     int staminaUpgrades;
-    bool taps;
+    int burst;
+    double every;
+    double rest;
+    bool won;
 };
 
 const Scenario scenarios[] = {
-    {"LevelOneWonByBursts", 1, 0, true},
-    {"LevelTwoWonWithStamina", 2, 3, true},
-    {"LevelFourLostToBursts", 4, 0, true},
-    {"LevelTwentyLostInASecond", 20, 0, true},
+    // Two bursts at 3 taps a second: the opponent wins back most of the first while the tank
+    // refills.
+    {"LevelFiveWonInTwoSlowBursts", 5, 0, 5, 1.0 / 3, 1.6, true},
+    {"LevelEightLostToSlowBursts", 8, 0, 5, 1.0 / 3, 1.6, false},
+    {"LevelTwentyLostInASecond", 20, 0, 10, 0.1, 0.6, false},
 };
 
 struct Outcome {
@@ -60,8 +65,7 @@ std::optional<Outcome> fight(const std::vector<double>& frames, const Scenario& 
     }
     EXPECT_FLOAT_EQ(test::fighterOf(game).enemySpeed,
                     5.0f + 3.0f * static_cast<float>(std::max(s.level, 1) - 1));
-    const std::vector<double> taps =
-        s.taps ? test::bursts(10, 0.1, 0.6, 60) : std::vector<double>{};
+    const std::vector<double> taps = test::bursts(s.burst, s.every, s.rest, 60);
     const std::optional<double> seconds = test::playUntilDecided(game, taps, 60);
     if (!seconds) {
         return std::nullopt;
@@ -83,6 +87,7 @@ TEST_P(FightFrameRateTest, TheSameTappingGivesTheSameWinnerAtTheSameTime) {
         ASSERT_TRUE(expected) << "undecided at 60 fps";
         const std::optional<Outcome> got = fight(GetParam().frames, s);
         ASSERT_TRUE(got) << "undecided";
+        EXPECT_EQ(expected->won, s.won);
         EXPECT_EQ(got->won, expected->won);
         EXPECT_NEAR(got->seconds, expected->seconds, 0.05 * expected->seconds);
     }
@@ -108,6 +113,13 @@ TEST_P(FightFrameRateTest, TheBarsMoveAtTheirRatesWhateverTheFrames) {
                               1.0f + 0.1f * static_cast<float>(c.staminaUpgrades));
         test::enterFightIn(game, 1);
         PlayerScript& f = test::fighterOf(game);
+        // Rates slow enough to time to a few percent on every frame pattern, yet above the
+        // slowest frame rates, so that a frame still takes several steps; a point a tap, so
+        // that the taps do not decide the fight.
+        f.pointIncAmount = 1;
+        f.staminaDecAmount = 10;
+        f.powerIncAmount = 10;
+        f.refillSpeed = 60;
         const double perSecond = f.refillSpeed;
         const float full = f.staminaAmount;
         for (int i = 0; i < 9; ++i) {

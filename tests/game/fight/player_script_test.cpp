@@ -86,6 +86,7 @@ class PlayerScriptTapTest : public FightFixture, public ::testing::WithParamInte
 TEST_P(PlayerScriptTapTest, CostsStaminaAndCountsOnlyIfSomeIsLeft) {
     const TapCase c = GetParam();
     enterFight();
+    useComponentDefaults();
     PlayerScript& f = fighter();
     f.staminaAmount = c.stamina;
     const int point = f.point;
@@ -260,6 +261,7 @@ TEST_F(PlayerScriptTest, ATiredFighterTurnsToTheTintAndBackOnItsOwnMaterials) {
 
 TEST_F(PlayerScriptTest, SweatLoopsWhileStaminaIsLowAndStopsLoopingOnceRefilled) {
     enterFight();
+    useComponentDefaults();
     PlayerScript& f = fighter();
     f.staminaAmount = 35;
     tap();
@@ -283,6 +285,7 @@ TEST_P(PlayerScriptOverPowerTest, StartsOnlyThreeDisplayedLevelsAfterTheLast) {
     const OverPowerCase c = GetParam();
     PlayerScript::overPowerAt = c.lastAt;
     enterFight(c.level);
+    useComponentDefaults();
     PlayerScript& f = fighter();
     f.powerAmount = 90;
     tap();
@@ -307,6 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerScriptOverPowerTest,
 
 TEST_F(PlayerScriptTest, OverPowerGivesFiveSecondsOfFreeTapsThenEmptiesThePowerBar) {
     enterFight(3);
+    useComponentDefaults();
     PlayerScript& f = fighter();
     SceneObject& closed = game.scene().createObject("ClosedIndicator");
     SceneObject& open = game.scene().createObject("OpenIndicator", nullptr, false);
@@ -343,6 +347,7 @@ TEST_F(PlayerScriptTest, OverPowerGivesFiveSecondsOfFreeTapsThenEmptiesThePowerB
 
 TEST_F(PlayerScriptTest, TheLastOverPowerLevelOutlivesAReloadButNotALaunch) {
     enterFight(3);
+    useComponentDefaults();
     fighter().powerAmount = 90;
     tap();
     ASSERT_TRUE(fighter().isOverPower);
@@ -352,6 +357,7 @@ TEST_F(PlayerScriptTest, TheLastOverPowerLevelOutlivesAReloadButNotALaunch) {
     game.frames(2);
     ASSERT_TRUE(game.runUntil([] { return UiManager::IsPlaying(); }, 5.0));
     game.frames(1);
+    useComponentDefaults();
     EXPECT_EQ(UiManager::maxPower, 100);
     fighter().powerAmount = 90;
     tap();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/balance/study.h"
+
+namespace brawn::app {
+
+// What the tables say about the curve of the reference player, in plain lines: the checks a
+// tuner looks at first.
+std::vector<std::string> curveChecks(const StudyResults& study);
+
+// The tables of a study as Markdown: per frame rate, the fights without upgrades, the coins
+// needed, the upgrade paths of the reference player and the campaigns; then the checks.
+void writeTables(const StudyResults& study, const std::string& command, std::ostream& out);
+// Every fight behind the tables, one per line.
+void writeFights(const StudyResults& study, std::ostream& out);
+
+// The coins needed by a bot at a level (the cheapest path searched), or none.
+std::optional<int> coinsNeeded(const FrameRateResults& r, int level, std::size_t style);
+
+} // namespace brawn::app
