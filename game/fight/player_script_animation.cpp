@@ -179,8 +179,9 @@ Sequence PlayerScript::result(int resultValue, Vec3 cloudAt, bool won) {
     UiManager& ui = *UiManager::Instance;
     ui.StateOfGame(won ? GameState::Win : GameState::Loss);
     if (won) {
+        // The coin label keeps the total from before the win: the win screen's coins count it
+        // up as they land.
         UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), winCoins));
-        ui.SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
         // Kept with the coins, before the win screen opens.
         ui.AdvanceLevelForWin();
     }
