@@ -175,7 +175,7 @@ TEST_P(ScreenLayoutTest, FightAndWin) {
     game->run(0.8);
     check("fight countdown");
     ASSERT_TRUE(game->runUntil([] { return UiManager::IsPlaying(); }, 5.0));
-    // Each tap scores 14, so two leave the fight open for the screens that follow.
+    // Each tap scores 16, so two leave the fight open for the screens that follow.
     play("tap 2 every 0.1\n");
     check("fight");
     // The hint a player who stops tapping gets, shown here without the long wait for it.

@@ -40,9 +40,9 @@ struct Scenario {
 const Scenario scenarios[] = {
     // Two bursts at 3 taps a second: the opponent wins back most of the first while the tank
     // refills.
-    {"LevelFiveWonInTwoSlowBursts", 5, 0, 5, 1.0 / 3, 1.6, true},
-    {"LevelEightLostToSlowBursts", 8, 0, 5, 1.0 / 3, 1.6, false},
-    {"LevelTwentyLostInASecond", 20, 0, 10, 0.1, 0.6, false},
+    {"LevelSevenWonInTwoSlowBursts", 7, 0, 5, 1.0 / 3, 1.6, true},
+    {"LevelNineLostToSlowBursts", 9, 0, 5, 1.0 / 3, 1.6, false},
+    {"LevelThirtyLostAfterTheFirstBurst", 30, 0, 10, 0.1, 0.6, false},
 };
 
 struct Outcome {
