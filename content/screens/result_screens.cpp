@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -34,6 +35,8 @@ constexpr Color panel{0.16f, 0.13f, 0.26f, 0.97f};
 SceneObject& resultRoot(Scene& scene, const std::string& name, const std::string& title,
                         Color titleColor) {
     SceneObject& canvas = makeCanvas(scene, name, resultSortOrder, false);
+    // Its buttons reload the game: a doubled tap must not land on the next screen.
+    canvas.addComponent<PressHoldOnClose>();
     coverBelow(makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop).object());
     // Its controls keep below the band where the storage notice may show.
     makeRoundPanel(scene, name + "Panel", canvas, UiRect::at({0.5f, 0.5f}, {0, -50}, {920, 1380}),
@@ -148,7 +151,7 @@ GameOverCanvas& buildLossScreen(Scene& scene) {
     GameOverCanvas& loss = canvas.addComponent<GameOverCanvas>();
     loss.animPlayerWin =
         buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 140}, {400, 440}));
-    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -130}, {820, 80}),
+    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -115}, {820, 80}),
              "Tap in bursts to out-push him!", 44, Color{0.85f, 0.82f, 0.95f, 1});
     makeRoundButton(scene, "Retry", canvas, UiRect::at({0.5f, 0.5f}, {0, -240}, {640, 160}),
                     "RETRY", Color{0.95f, 0.55f, 0.15f, 1}, [] { reloadInto(false); });

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/amount_text.h"
 #include "game/common/extensions.h"
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
@@ -94,7 +95,7 @@ void UiManager::onCreated() {
         prefs().setInt(keys::Times, 1);
     }
     if (allCanvas.persistent && allCanvas.persistent->coinTxt) {
-        allCanvas.persistent->coinTxt->setText(std::to_string(TotalCoins()));
+        allCanvas.persistent->coinTxt->setText(amountText(TotalCoins()));
     }
     maxPower = storedAmount(keys::MaxPower, 100, 1, storedAmountCap);
     multiToRefill = storedFactor(keys::MultiToRefill, 1.1f, maxFactor);
@@ -210,7 +211,7 @@ void UiManager::SetCoinTextPlayArea(int coins, float duration) {
     Ref<Text> label = allCanvas.persistent->coinTxt;
     TextTween countUp;
     countUp.from = label->text();
-    countUp.to = std::to_string(coins);
+    countUp.to = amountText(coins);
     countUp.duration = duration;
     countUp.richText = true;
     countUp.scramble = TextScramble::None;

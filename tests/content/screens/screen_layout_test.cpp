@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/runner/script.h"
 #include "app/runner/script_player.h"
 #include "app/runner/ui_trace.h"
+#include "content/areas/tattoo_catalogue.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -167,6 +169,36 @@ TEST_P(ScreenLayoutTest, Training) {
     check("muscle-up");
 }
 
+// The largest values the game can hold still fit their labels: the coin total, the prices and
+// the upgrades' values, each near the top of its range.
+TEST_P(ScreenLayoutTest, BigNumbers) {
+    game->frames(1);
+    // Five figures are shown exact: the widest total.
+    game->prefs().setInt(keys::Coins, 88'888);
+    game->prefs().setInt(keys::UpgradePowerCoin, 1'987'654'300);
+    game->prefs().setInt(keys::UpgradeStaminaCoin, 9'876'500);
+    game->prefs().setInt(keys::MaxPower, storedAmountCap);
+    game->prefs().setInt(keys::MaxStamina, 98'760);
+    game->prefs().setInt(keys::PunchMoneyReward, 123'456'789);
+    // Read as training opens.
+    LevelManager::moveToTraining = true;
+    game->scene().requestReload();
+    game->run(1.5);
+    check("training, the largest amounts");
+    play("tap\nwait 0.2\n");
+    check("training, a big reward per hit");
+    play("click Character1\n");
+    until("CharacterYesNo", 1.0);
+    check("the unlock question, rich");
+    game->click("CharacterNo");
+    UiManager::TotalCoins(std::numeric_limits<int>::max());
+    game->frames(2);
+    game->click("Fight");
+    ASSERT_TRUE(game->runUntil([&] { return game->loads().size() == 3; }, 12.0));
+    game->run(4.0);
+    check("fight, the strongest fighter");
+}
+
 TEST_P(ScreenLayoutTest, FightAndWin) {
     game->prefs().setInt(keys::LvlDisplay, 3); // the first level that offers over-power
     game->prefs().setInt(keys::Level, 2);
@@ -210,6 +242,24 @@ TEST_P(ScreenLayoutTest, Tattoo) {
     until("DrawCanvas", 8.0);
     game->run(0.5);
     check("tattoo drawing");
+    EXPECT_FALSE(shown("LevelText")) << "the training caption is off in the shop";
+    // Each tattoo's name beside the picture and the turn button.
+    const std::vector<content::TattooDesign>& designs = content::tattooDesigns();
+    SceneObject* shownName = nullptr;
+    for (const content::TattooDesign& design : designs) {
+        if (SceneObject* name = game->scene().find("TattooName" + design.name)) {
+            shownName = name;
+        }
+    }
+    ASSERT_NE(shownName, nullptr);
+    for (const content::TattooDesign& design : designs) {
+        SceneObject& name = *game->scene().findAny("TattooName" + design.name);
+        shownName->setActive(false);
+        name.setActive(true);
+        shownName = &name;
+        game->frames(1);
+        check("tattoo drawing, " + design.name);
+    }
     play("draw Heart\nclick TattooDone\n");
     ASSERT_TRUE(shown("TattooRefused"));
     check("tattoo refused");
@@ -220,6 +270,9 @@ TEST_P(ScreenLayoutTest, Tattoo) {
     game->click("ApplyTattoo");
     until("ApplyTattooUi", 3.0);
     check("tattoo on its way");
+    ASSERT_TRUE(game->runUntil([&] { return !shown("ApplyTattooUi"); }, 6.0));
+    check("tattoo machine at work");
+    EXPECT_FALSE(shown("LevelText")) << "nor is it on while the machine works";
     ASSERT_TRUE(game->runUntil([&] { return game->loads().size() == 2; }, 12.0));
     game->run(1.0);
     check("tattoo area");
@@ -259,6 +312,25 @@ TEST(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
         const bool pair = (f.element == "LevelText" && f.other == "CoinText") ||
                           (f.element == "CoinText" && f.other == "LevelText");
         return f.kind == LayoutFault::Kind::Overlap && pair;
+    });
+    EXPECT_TRUE(named) << describe(faults);
+}
+
+TEST(ScreenLayoutRuleTest, TheTrainingCaptionLeftOnUnderTheDrawingPadIsAGhost) {
+    test::GameHarness game;
+    const auto measure = app::screenTextMeasure();
+    if (!measure) {
+        GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+    }
+    game.run(1.2);
+    game.click("Tattoo");
+    ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
+    game.scene().findAny("HomeCanvas")->setActive(true);
+    game.frames(1);
+    const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
+    const bool named = std::any_of(faults.begin(), faults.end(), [](const LayoutFault& f) {
+        return f.kind == LayoutFault::Kind::ShowsThrough && f.element == "LevelText" &&
+               f.other == "DrawingPad";
     });
     EXPECT_TRUE(named) << describe(faults);
 }
