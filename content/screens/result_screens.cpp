@@ -68,24 +68,42 @@ ParticleEffect& confetti(Scene& scene) {
 }
 
 // As the win screen opens the reward's coins fly one after another from its badge to the coin
-// total. They only show the reward: the win paid it as the fight was decided.
+// total, and the total's label counts up to the new total as they land. They only show the
+// reward: the win paid it as the fight was decided, and the label waited for them.
 class RewardCoinFlight : public Component {
 public:
     Ref<SceneObject> from;
 
 protected:
-    void onActivated() override { startSequence(fly()); }
+    void onActivated() override {
+        startSequence(fly());
+        startSequence(countUp());
+    }
 
 private:
     static constexpr double coinGap = 0.12;
 
+    static const std::vector<Ref<ClipPlayer>>& coins() {
+        return UiManager::Instance->allCanvas.playArea->coinAnims;
+    }
+
     Sequence fly() {
-        const std::vector<Ref<ClipPlayer>> coins =
-            UiManager::Instance->allCanvas.playArea->coinAnims;
-        for (std::size_t i = 0; i < coins.size() && from; ++i) {
-            Extensions::PlayRealAnim(coins, from->transform().position());
+        const std::size_t count = coins().size();
+        for (std::size_t i = 0; i < count && from; ++i) {
+            Extensions::PlayRealAnim(coins(), from->transform().position());
             co_await wait::realSeconds(coinGap);
         }
+    }
+
+    // From the first coin's landing to the last's.
+    Sequence countUp() {
+        const std::size_t count = coins().size();
+        if (count > 0 && coins()[0]->defaultClip()) {
+            co_await wait::realSeconds(coins()[0]->defaultClip()->length());
+        }
+        const double landing = coinGap * static_cast<double>(count > 0 ? count - 1 : 0);
+        UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(),
+                                                 static_cast<float>(landing));
     }
 };
 

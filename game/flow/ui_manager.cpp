@@ -140,12 +140,14 @@ void UiManager::StateOfGame(GameState state) {
 }
 
 Sequence UiManager::CallSuccessCanvas(float waitTime) {
+    // Taken now: the win advances the level as soon as it has been paid.
+    const int won = LevelManager::LevelDisplay();
     co_await wait::physicsStep();
     co_await wait::gameSeconds(waitTime * 0.5);
     co_await wait::physicsStep();
     co_await wait::gameSeconds(waitTime * 0.5);
     if (GameAnalyticsManager::Instance) {
-        GameAnalyticsManager::Instance->SendLevelCompleteEvent(LevelManager::LevelDisplay());
+        GameAnalyticsManager::Instance->SendLevelCompleteEvent(won);
     }
     win.invoke();
 }
@@ -299,6 +301,16 @@ void UiManager::IncrementLevel(int d) {
         }
     }
     prefs().setInt(keys::Tries, 0);
+}
+
+void UiManager::AdvanceLevelForWin() {
+    const SuccessCanvas* success = allCanvas.success.get();
+    if (levelAdvancedForWin_ || !success || !success->countAdding) {
+        return;
+    }
+    levelAdvancedForWin_ = true;
+    IncrementLevel(LevelManager::LevelDisplay());
+    LevelManager::moveToTraining = true;
 }
 
 void UiManager::AwardCoins(int addedBonus, int levelNumber, float stepMultiplier) {

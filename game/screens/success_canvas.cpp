@@ -3,7 +3,6 @@
 #include "game/common/amount_text.h"
 #include "game/common/extensions.h"
 #include "game/fight/animation_states_holder.h"
-#include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "game/screens/play_canvas.h"
@@ -26,8 +25,7 @@ void SuccessCanvas::onActivated() {
     }
     if (countAdding) {
         countAdding->setText(std::to_string(finalCoins));
-        UiManager::Instance->IncrementLevel(LevelManager::LevelDisplay());
-        LevelManager::moveToTraining = true;
+        UiManager::Instance->AdvanceLevelForWin();
     }
     if (AudioManager::Instance) {
         AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->lvlComplete.get());

@@ -89,7 +89,10 @@ TEST_P(FightFrameRateTest, TheSameTappingGivesTheSameWinnerAtTheSameTime) {
         ASSERT_TRUE(got) << "undecided";
         EXPECT_EQ(expected->won, s.won);
         EXPECT_EQ(got->won, expected->won);
-        EXPECT_NEAR(got->seconds, expected->seconds, 0.05 * expected->seconds);
+        // A decision is seen at the end of its frame: a short fight at a low rate may end up to
+        // a frame later.
+        EXPECT_NEAR(got->seconds, expected->seconds,
+                    std::max(0.05 * expected->seconds, longest(GetParam().frames)));
     }
 }
 
