@@ -296,43 +296,45 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ScreenLayoutTest,
                              return "OfflineAndUnsaved";
                          });
 
-TEST(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
-    test::GameHarness game;
-    const auto measure = app::screenTextMeasure();
-    if (!measure) {
-        GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+// The rule at work on the real game: a fault made on purpose is found and named.
+class ScreenLayoutRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        measure = app::screenTextMeasure();
+        if (!measure) {
+            GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+        }
     }
+    // A fault of that kind between the two elements, named either way round.
+    void expectNamed(LayoutFault::Kind kind, const std::string& a, const std::string& b) {
+        const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
+        const bool named = std::any_of(faults.begin(), faults.end(), [&](const LayoutFault& f) {
+            const bool pair = (f.element == a && f.other == b) || (f.element == b && f.other == a);
+            return f.kind == kind && pair;
+        });
+        EXPECT_TRUE(named) << describe(faults);
+    }
+
+    test::GameHarness game;
+    std::unique_ptr<TextMeasure> measure;
+};
+
+TEST_F(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
     game.run(1.5);
     RectTransform& caption = *game.scene().find("LevelText")->getComponent<RectTransform>();
     const RectTransform& coins = *game.scene().find("CoinText")->getComponent<RectTransform>();
     caption.setAnchors(coins.anchorMin(), coins.anchorMax());
     caption.setAnchoredPosition(coins.anchoredPosition());
-    const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
-    const bool named = std::any_of(faults.begin(), faults.end(), [](const LayoutFault& f) {
-        const bool pair = (f.element == "LevelText" && f.other == "CoinText") ||
-                          (f.element == "CoinText" && f.other == "LevelText");
-        return f.kind == LayoutFault::Kind::Overlap && pair;
-    });
-    EXPECT_TRUE(named) << describe(faults);
+    expectNamed(LayoutFault::Kind::Overlap, "LevelText", "CoinText");
 }
 
-TEST(ScreenLayoutRuleTest, TheTrainingCaptionLeftOnUnderTheDrawingPadIsAGhost) {
-    test::GameHarness game;
-    const auto measure = app::screenTextMeasure();
-    if (!measure) {
-        GTEST_SKIP() << "the screens' typeface is not available to measure labels";
-    }
+TEST_F(ScreenLayoutRuleTest, TheTrainingCaptionLeftOnUnderTheDrawingPadIsAGhost) {
     game.run(1.2);
     game.click("Tattoo");
     ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
     game.scene().findAny("HomeCanvas")->setActive(true);
     game.frames(1);
-    const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
-    const bool named = std::any_of(faults.begin(), faults.end(), [](const LayoutFault& f) {
-        return f.kind == LayoutFault::Kind::ShowsThrough && f.element == "LevelText" &&
-               f.other == "DrawingPad";
-    });
-    EXPECT_TRUE(named) << describe(faults);
+    expectNamed(LayoutFault::Kind::ShowsThrough, "LevelText", "DrawingPad");
 }
 
 } // namespace
