@@ -5,55 +5,29 @@
 // 0,1) to match the smallest machines.
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include "content/game_content.h"
-#include "frontend/windowed_frontend.h"
 #include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/engine/engine.h"
 #include "platform/gesture/drawing_surface.h"
 #include "platform/gesture/gesture_sketch.h"
-#include "platform/ui/button.h"
+
+#include "bench/offscreen_game.h"
 
 namespace {
 
-using brawn::Engine;
-using brawn::frontend::WindowedFrontend;
-
-constexpr double frameTime = 1.0 / 60.0;
+using brawn::bench::frameTime;
 
 // The game in the shop's chair with the drawing screen open.
 struct DrawingScreen {
-    DrawingScreen()
-        : frontend(WindowedFrontend::Settings{540, 960, false, false}),
-          engine(brawn::EngineServices::recording(), 1) {
-        frontend.pollEvents(engine, frameTime);
-        engine.setSceneBuilder(brawn::content::buildScene);
-        engine.start();
-        engine.run(1.0, frameTime);
-        if (brawn::SceneObject* tattoo = engine.scene().find("Tattoo")) {
-            tattoo->getComponent<brawn::Button>()->invokeClick();
-        }
+    DrawingScreen() : game("Tattoo") {
         // The walk to the chair takes a few seconds.
         for (int i = 0; i < 600 && !surface; ++i) {
-            engine.frame(frameTime);
-            surface = engine.scene().findFirst<brawn::DrawingSurface>();
+            game.engine.frame(frameTime);
+            surface = game.engine.scene().findFirst<brawn::DrawingSurface>();
         }
-        settle();
-    }
-
-    // The first frames upload textures and bake glyphs once.
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
-            engine.frame(frameTime);
-            frontend.paint(engine);
-            frontend.present();
-        }
-        frontend.finish();
+        game.settle();
     }
 
     // Strokes of a finger moving 6 pixels a frame in loops over the pad, each about 2,700
@@ -84,16 +58,13 @@ struct DrawingScreen {
         }
     }
 
-    WindowedFrontend frontend;
-    Engine engine;
+    brawn::bench::OffscreenGame game;
     brawn::DrawingSurface* surface = nullptr;
 };
 
 // One game for the whole run: the benchmark library calls each case more than once, and a
 // second game in the same process starts from the statics the first one left.
 DrawingScreen& screen() {
-    // The offscreen driver, as on a machine without a display, unless told otherwise.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     static const std::unique_ptr<DrawingScreen> made = std::make_unique<DrawingScreen>();
     return *made;
 }
@@ -112,11 +83,9 @@ void paintFrames(benchmark::State& state, Ink ink) {
     } else if (ink == Ink::Scrawl) {
         s.scrawl();
     }
-    s.settle();
+    s.game.settle();
     for (auto _ : state) {
-        s.frontend.paint(s.engine);
-        s.frontend.present();
-        s.frontend.finish();
+        s.game.paint();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -113,7 +113,10 @@ void writeNeeds(const StudyResults& study, const FrameRateResults& r, std::ostre
            "\"never\": not within "
         << study.options.maxUpgrades
         << " upgrades. The last column is the reference player's "
-           "coins over those of the level before.\n\n";
+           "coins over those of the level before. As each purchase costs 100 coins more than "
+           "the one before, a level that needs one upgrade more than the level before costs 3 "
+           "times as much at the 2nd upgrade, 2 times at the 3rd and 1.67 times at the 4th; "
+           "from the 5th on such a step is 1.5 times or less.\n\n";
     std::vector<std::string> columns = styleNames(study);
     columns.push_back(referenceStyle.name() + ", × level before");
     header(out, "level", columns);
@@ -249,15 +252,20 @@ std::string joined(const std::vector<int>& levels) {
 
 } // namespace
 
-std::optional<int> coinsNeeded(const FrameRateResults& r, int level, std::size_t style) {
-    std::optional<int> best;
+std::optional<Loadout> cheapestNeed(const FrameRateResults& r, int level, std::size_t style) {
+    std::optional<Loadout> best;
     for (const UpgradePath p : {UpgradePath::Stamina, UpgradePath::Power, UpgradePath::Both}) {
         const Need* need = needOf(r, level, style, p);
-        if (need && need->upgrades && (!best || need->loadout.coins() < *best)) {
-            best = need->loadout.coins();
+        if (need && need->upgrades && (!best || need->loadout.coins() < best->coins())) {
+            best = need->loadout;
         }
     }
     return best;
+}
+
+std::optional<int> coinsNeeded(const FrameRateResults& r, int level, std::size_t style) {
+    const auto need = cheapestNeed(r, level, style);
+    return need ? std::optional<int>(need->coins()) : std::nullopt;
 }
 
 std::vector<std::string> curveChecks(const StudyResults& study) {
@@ -310,7 +318,9 @@ std::vector<std::string> curveChecks(const StudyResults& study) {
                             " after " + fixed(o.trainingMinutes, 1) + " minutes of training" + at +
                             ": " + (notFirst.empty() ? "yes" : "no, levels " + joined(notFirst)));
         }
-        std::vector<int> steep, same, never;
+        // A level that needs one upgrade more than the level before adds the least a harder
+        // level can; the prices alone make such a step steep while few upgrades are owned.
+        std::vector<int> steep, oneMore, same, never;
         double largest = 0;
         int largestAt = 0;
         for (int level = o.firstLevel; level <= o.lastLevel; ++level) {
@@ -323,6 +333,10 @@ std::vector<std::string> curveChecks(const StudyResults& study) {
             if (const auto ratio = costRatio(r, level, ref)) {
                 if (*ratio > ratioLimit) {
                     steep.push_back(level);
+                    if (cheapestNeed(r, level, ref)->upgrades() ==
+                        cheapestNeed(r, level - 1, ref)->upgrades() + 1) {
+                        oneMore.push_back(level);
+                    }
                 }
                 if (*ratio > largest) {
                     largest = *ratio;
@@ -342,7 +356,11 @@ std::vector<std::string> curveChecks(const StudyResults& study) {
                              ? std::string("no two levels in a row need coins")
                              : "largest step over the level before " + fixed(largest, 2) +
                                    " at level " + std::to_string(largestAt) + "; above " +
-                                   fixed(ratioLimit, 1) + " at levels " + joined(steep)));
+                                   fixed(ratioLimit, 1) + " at levels " + joined(steep) +
+                                   (steep.empty() ? ""
+                                                  : "; of these one upgrade more than the level "
+                                                    "before: " +
+                                                        joined(oneMore))));
         lines.push_back("Levels that play like the level before for every bot" + at + ": " +
                         joined(same));
         const int e = o.effectUpgrades;

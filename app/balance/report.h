@@ -18,7 +18,9 @@ void writeTables(const StudyResults& study, const std::string& command, std::ost
 // Every fight behind the tables, one per line.
 void writeFights(const StudyResults& study, std::ostream& out);
 
-// The coins needed by a bot at a level (the cheapest path searched), or none.
+// The upgrades a bot needs at a level along the cheapest path searched, or none.
+std::optional<Loadout> cheapestNeed(const FrameRateResults& r, int level, std::size_t style);
+// Their coins.
 std::optional<int> coinsNeeded(const FrameRateResults& r, int level, std::size_t style);
 
 } // namespace brawn::app

@@ -20,6 +20,10 @@ constexpr float walkSpeed = 6.0f;
 // The camera rides behind and above the walking fighter, looking at its chest.
 constexpr Vec3 followOffset{0, 3.5f, -6.5f};
 constexpr Vec3 lookOffset{0, 1.4f, 0};
+// The muscle-up shot, from the fighter's front right: far enough back for both raised gloves,
+// the whole figure under the "MUSCLES UP!" banner.
+constexpr Vec3 muscleUpFrom{1.8f, 2.3f, -4.4f};
+constexpr Vec3 muscleUpLooksAt{0, 2.1f, 0};
 
 // The way to the tattoo chair: turn away from the targets, cross behind the fighter's place,
 // and stop in front of the chair.
@@ -67,7 +71,8 @@ CameraSystem& buildCameraRig(Scene& scene, SceneObject& area, SceneObject& fight
     cam.followCam = anchor(scene, rig, "FollowCam", start + followOffset);
     cam.trainingCam = anchor(scene, rig, "TrainingCam", mainCamera.transform().position());
     cam.trainingCam->setRotation(mainCamera.transform().rotation());
-    cam.muscleUpCam = anchor(scene, rig, "MuscleUpCam", start + Vec3(2.5f, 2.6f, -3.0f));
+    cam.muscleUpCam = anchor(scene, rig, "MuscleUpCam", start + muscleUpFrom);
+    cam.muscleUpCam->setRotation(math::lookRotation(muscleUpLooksAt - muscleUpFrom));
     cam.tattooWayPoints = wayPoints(scene, rig, "TattooWayPoint", tattooWalk);
     cam.FightWayPoints = wayPoints(scene, rig, "FightWayPoint", fightWalk);
 

@@ -14,6 +14,7 @@
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/unlock_question.h"
+#include "game/common/amount_text.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
@@ -76,7 +77,7 @@ Button& characterButton(Scene& scene, SceneObject& panel, int index, const Chara
     }
     Text& priceLabel = makeText(scene, name + "Price", o,
                                 UiRect::at({0.5f, 0.5f}, {22, -buttonSize * 0.5f - 44}, {150, 60}),
-                                std::to_string(price), 44, gold);
+                                amountText(price, 4), 44, gold);
     outline(priceLabel);
     makePicture(scene, name + "Coin", priceLabel.object(),
                 UiRect::at({0.5f, 0.5f}, {-100, 0}, {50, 50}), coinSprite());

@@ -32,18 +32,19 @@ namespace {
 
 // Balance of the push, measured with `brawn balance` (README). The score starts at 50 and a
 // fight needs 50 points either way; the opponent takes 1 point per push, 5 pushes a second at
-// level 1 and 3 more per level, 92 at level 30. A scoring tap gives 14 points and costs 20 of
+// level 1 and 3 more per level, 92 at level 30. A scoring tap gives 16 points and costs 20 of
 // the 100 stamina, so a full tank is five taps and every Stamina upgrade adds one. At 8 taps a
-// second a burst outscores the opponent up to 112 pushes a second, which keeps level 30 within
-// reach of a 16-tap tank: the needed tank grows by about a tap a level at the top and by a tap
-// every few levels lower down, so bursts at 8 taps a second win levels 1-12 without upgrades
-// and need 11 Stamina upgrades at level 30; slower tappers need them sooner. Stamina comes back
-// 1 s after the last counted tap and refills a tank in under half a second: fast enough that
-// even a player who never pauses scores now and then (a tap at 12 a second finds the 20 it
-// needs), slow enough that bursts are worth it. A tap fills the power bar by 6, so over-power
-// (at every third level) needs a tank of 18 taps at the bar's first size and 3 more taps for
-// every Power upgrade: a reward for a big tank, out of reach of the tanks the levels need.
-constexpr int pointPerTap = 14;
+// second a burst outscores the opponent up to 128 pushes a second (level 42). 16 is the least
+// score with which the tank that bursts at 8 taps a second need grows by at most a tap a level
+// up to level 30 (with 14 or 15 it grows by two at the top), so the coins needed never step up
+// by more than one purchase: such bursts win levels 1-19 without upgrades and need 4 Stamina
+// upgrades at level 30; slower tappers need them sooner. Stamina comes back 1 s after the last
+// counted tap and refills a tank in under half a second: fast enough that even a player who
+// never pauses scores now and then (a tap at 12 a second finds the 20 it needs), slow enough
+// that bursts are worth it. A tap fills the power bar by 6, so over-power (at every third level)
+// needs a tank of 18 taps at the bar's first size and 3 more taps for every Power upgrade: a
+// reward for a big tank, out of reach of the tanks the levels need.
+constexpr int pointPerTap = 16;
 constexpr float staminaPerTap = 20;
 constexpr float powerPerTap = 6;
 constexpr float refillDelay = 1.0f;
@@ -52,9 +53,10 @@ constexpr float barCyclesPerSecond = 252;
 constexpr Color powerLow{1.0f, 0.62f, 0.1f, 1};
 constexpr Color powerHigh{1.0f, 0.16f, 0.08f, 1};
 
-// The fighters stand where the win and loss bursts go off.
+// The fighters stand where the win and loss bursts go off, far enough apart that bent arms
+// put each one's gloves on the other's chest without reaching through it.
 constexpr Vec3 arenaCentre{1.4f, 0, 1.12f};
-constexpr Vec3 fighterSpot{0, 0, -0.8f};
+constexpr Vec3 fighterSpot{0, 0, -1.0f};
 
 struct Opponent {
     CharacterLook look;
@@ -80,22 +82,22 @@ CharacterLook opponentLook(Color skin, Color trunks, Color hair, HairStyle style
 // Every level's opponent is a little bigger than the last and stands a little differently.
 const std::array<Opponent, fightLevelCount> opponents{{
     {opponentLook(palette::bronze, palette::scarlet, palette::ink, HairStyle::Buzz, 0.95f, 0),
-     {-0.03f, 0, 0.8f},
+     {-0.03f, 0, 1.0f},
      180},
     {opponentLook(palette::peach, palette::emerald, palette::blonde, HairStyle::Quiff, 1.0f, 25),
-     {0.04f, 0, 0.82f},
+     {0.04f, 0, 1.02f},
      176},
     {opponentLook(palette::tan, palette::tangerine, palette::blonde, HairStyle::Spikes, 1.05f, 45),
-     {-0.1f, 0, 0.85f},
+     {-0.1f, 0, 1.05f},
      184},
     {opponentLook(palette::umber, palette::violet, palette::ink, HairStyle::Bald, 1.12f, 65),
-     {0.08f, 0, 0.84f},
+     {0.08f, 0, 1.04f},
      178},
     {opponentLook(palette::peach, palette::gold, palette::scarlet, HairStyle::Mohawk, 1.15f, 80),
-     {-0.06f, 0, 0.88f},
+     {-0.06f, 0, 1.08f},
      182},
     {opponentLook(palette::bronze, palette::charcoal, palette::ink, HairStyle::Bald, 1.22f, 100),
-     {0, 0, 0.9f},
+     {0, 0, 1.1f},
      180},
 }};
 

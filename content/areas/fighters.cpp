@@ -66,13 +66,16 @@ Pose pushPose(bool opponent) {
     return [opponent](PoseContext& c) {
         const float share = opponent ? 1.0f - c.getFloat("point") : c.getFloat("point");
         const float strain = std::sin(tau * 4 * c.time());
-        // Gloves on the other's chest, the winner leaning in over straighter arms.
+        // Gloves on the other's chest, the winner leaning in over straighter arms; bent elbows
+        // keep them there instead of through it. The player's arms go inside the opponent's,
+        // onto its pecs, and the opponent's outside, onto the player's shoulders, so the arms
+        // never meet.
         const float lean = 4 + 16 * share + 1.5f * strain;
         bodyPose(c, {.lean = lean,
                      .shift = (share - 0.5f) * 0.4f,
                      .armsForward = -78 - lean * 0.4f + 2 * strain,
-                     .armsSpread = 10,
-                     .elbows = 55 - 30 * share,
+                     .armsSpread = opponent ? 12.0f : -18.0f,
+                     .elbows = 80 - 25 * share,
                      .headDown = -lean * 0.7f,
                      .stride = 14 + 14 * share});
     };

@@ -93,7 +93,8 @@ ParticleEffect& sparks(Scene& scene, SceneObject& bone) {
     return burst;
 }
 
-// A sash from shoulder to hip, round the chest; it grows with the chest's muscles.
+// A sash from shoulder to hip, round the chest, that shows with the over-power look; it grows
+// with the chest's muscles.
 void wearSash(Scene& scene, SceneObject& root, SceneObject& hips,
               const std::shared_ptr<Material>& shirt) {
     const Mat4 across = placed({0, 0.56f, 0.01f}, Vec3(1), {0, 0, 35});
@@ -121,7 +122,10 @@ OverPowerEffect& buildOverPowerLook(Scene& scene, PlayerScript& fighter,
                                     const std::vector<RosterModel>& models) {
     OverPowerEffect& effect = fighter.object().addComponent<OverPowerEffect>();
     const Color flatNormal{0.5f, 0.5f, 1.0f, 1};
-    effect.normalShirt = stripes("ShirtPlain", {0.12f, 0.14f, 0.3f, 1}, {0.2f, 0.24f, 0.45f, 1});
+    // Bare-chested as in every other area until the over-power look puts the sash on: the
+    // plain sash is see-through.
+    const Color unseen{0, 0, 0, 0};
+    effect.normalShirt = stripes("ShirtPlain", unseen, unseen);
     effect.normalShirtNor = stripes("ShirtPlainNormal", flatNormal, flatNormal);
     effect.powerShirt = stripes("ShirtPower", {1.0f, 0.45f, 0.05f, 1}, {1.0f, 0.85f, 0.2f, 1});
     effect.powerShirtNor = stripes("ShirtPowerNormal", flatNormal, {0.62f, 0.5f, 0.9f, 1});

@@ -49,6 +49,9 @@ constexpr Vec3 showOffCameraAt{0, 3.2f, -7.5f};
 // The preview's close look stands this far from the tattoo.
 constexpr float closeUpDistance = 3.0f;
 constexpr Vec2 previewButton{520, 150};
+// The close look's two buttons side by side, and the panel that holds them.
+constexpr Vec2 browseButton{440, 150};
+constexpr Vec2 previewPanel{960, 150};
 
 // The arms hang a little out from the body, a little in front.
 Vec3 hanging(float side) {
@@ -88,6 +91,8 @@ std::shared_ptr<const AnimatorController> previewController() {
 std::shared_ptr<const AnimatorController> showOffController() {
     AnimatorControllerBuilder b("TattooShowOff");
     b.intParameter("player");
+    // Set by the preview as it closes.
+    b.boolParameter("blend");
     b.state("Stand", 2.0f, true,
             [](PoseContext& pose) {
                 for (float side : {-1.0f, 1.0f}) {
@@ -178,12 +183,13 @@ protected:
 };
 
 // The preview's panel on the show-off screen: first a button for a close look at the new
-// tattoo, then one that tries the other tattoos of the catalogue on; the key T hides and shows
-// it. Its second face shows once the first is used.
-void buildTattooPreview(Scene& scene, SceneObject& area, SceneObject& canvas,
-                        const std::vector<RosterModel>& models,
-                        const std::vector<Ref<MeshRenderer>>& patches,
-                        const std::shared_ptr<const AnimatorController>& showOff) {
+// tattoo, then one that tries the other tattoos of the catalogue on and one that closes the
+// close look (as the key T does, which also shows the panel again). Its second face shows
+// once the first is used.
+ChangeTatoo& buildTattooPreview(Scene& scene, SceneObject& area, SceneObject& canvas,
+                                const std::vector<RosterModel>& models,
+                                const std::vector<Ref<MeshRenderer>>& patches,
+                                const std::shared_ptr<const AnimatorController>& showOff) {
     SceneObject& rig = scene.createObject("TattooPreview", &area);
     PreviewShownFighter& shown = rig.addComponent<PreviewShownFighter>();
     ChangeTatoo& preview = rig.addComponent<ChangeTatoo>();
@@ -198,16 +204,22 @@ void buildTattooPreview(Scene& scene, SceneObject& area, SceneObject& canvas,
     preview.tatooCam = shown.view->object();
 
     SceneObject& panel = makePanel(scene, "TattooPreviewPanel", canvas,
-                                   UiRect::at({0.5f, 0}, {0, 230}, previewButton));
+                                   UiRect::at({0.5f, 0}, {0, 230}, previewPanel));
     Ref<ChangeTatoo> p(preview);
     const UiRect button = UiRect::at({0.5f, 0.5f}, {0, 0}, previewButton);
     makeRoundButton(scene, "LookAtTattoo",
                     makePanel(scene, "TattooPreviewStart", panel, UiRect::fill()), button,
                     "CLOSE UP", blue, [p] { p->ApplyTatoo(); });
     SceneObject& browse = makePanel(scene, "TattooPreviewBrowse", panel, UiRect::fill(), false);
-    makeRoundButton(scene, "NextTattoo", browse, button, "TRY NEXT", blue,
+    const float apart = (previewPanel.x - browseButton.x) / 2;
+    makeRoundButton(scene, "NextTattoo", browse,
+                    UiRect::at({0.5f, 0.5f}, {-apart, 0}, browseButton), "TRY NEXT", blue,
                     [p] { p->ChangingTatoo(); });
+    makeRoundButton(scene, "ClosePreview", browse,
+                    UiRect::at({0.5f, 0.5f}, {apart, 0}, browseButton), "DONE", green,
+                    [p] { p->ClosePreview(); });
     preview.applyTatooUi = panel;
+    return preview;
 }
 
 // The fighter on the show-off stage: every character's figure, each wearing the latest tattoo;
@@ -316,7 +328,7 @@ SceneObject& buildTattooArea(Scene& scene) {
     // character to pose.
     buildRoster(scene, area, models, nullptr, showOffCameraAt, RosterStyle{});
     // After the roster, so that the camera is in place when the preview takes its start.
-    buildTattooPreview(scene, area, canvas, models, patches, showOff);
+    cam.tattooPreview = buildTattooPreview(scene, area, canvas, models, patches, showOff);
     return area;
 }
 

@@ -8,11 +8,14 @@
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
 #include "game/camera/camera_system.h"
+#include "game/flow/ui_manager.h"
+#include "game/screens/home_canvas.h"
 #include "game/tattoo/drawing_surface_input.h"
 #include "game/tattoo/example_gesture_handler.h"
 #include "game/tattoo/tatto_setup.h"
 #include "game/tattoo/tattoo_catalogue.h"
 #include "game/tattoo/tattoo_level_main.h"
+#include "platform/core/component.h"
 #include "platform/core/scene.h"
 #include "platform/gesture/drawing_ink.h"
 #include "platform/gesture/drawing_surface.h"
@@ -50,6 +53,8 @@ constexpr float outlineCentre = -30;
 constexpr float bottomBandHeight = 480;
 constexpr Vec2 barButton{380, 140};
 constexpr float barY = 140;
+// The longest name ("LIGHTNING") keeps clear of the picture and the turn button beside it.
+constexpr int nameSize = 64;
 // The way out says where it goes, on one line.
 constexpr int backLabelSize = 52;
 
@@ -98,6 +103,17 @@ Image& backing(Scene& scene, const std::string& name, SceneObject& canvas, UiRec
     return image;
 }
 
+// The shop's screens take the whole screen: the home screen's caption ("Training") would only
+// show through the pad and stand over the machine at work. The next load brings it back.
+class HidesHomeScreen final : public Component {
+protected:
+    void onActivated() override {
+        if (UiManager::Instance && UiManager::Instance->allCanvas.home) {
+            UiManager::Instance->allCanvas.home->object().setActive(false);
+        }
+    }
+};
+
 } // namespace
 
 SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLevelMain& main,
@@ -105,6 +121,7 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
                                       const std::vector<std::shared_ptr<Sprite>>& pictures) {
     SceneObject& canvas = makeCanvas(scene, "DrawCanvas", 7, false);
     canvas.setParent(&area);
+    canvas.addComponent<HidesHomeScreen>();
 
     // The pad takes the strokes over the whole screen; everything drawn above it lets them
     // through but the controls.
@@ -149,7 +166,7 @@ SceneObject& buildTattooDrawingScreen(Scene& scene, SceneObject& area, TattooLev
         catalogue.tattooDoted.push_back(tattooOutline(designs[i]));
         Text& label = makeText(scene, "TattooName" + designs[i].name, canvas,
                                UiRect::at({0.5f, 1}, {0, -550}, {460, 110}), upper(designs[i].name),
-                               76, gold);
+                               nameSize, gold);
         label.object().setActive(false);
         catalogue.tattooDrawObjs.push_back(label.object());
     }

@@ -52,8 +52,11 @@ constexpr Vec3 chestInChair{0, 1.2f, 0};
 constexpr Vec3 tattooStartInShop{1.0f, 1.8f, -1.6f};
 constexpr float carrySpeed = 2.5f;
 constexpr float carryPause = 0.6f;
-// The close-up the camera flies to while the tattoo is carried, in the shop's space.
-constexpr Vec3 closeUpInShop{0.6f, 2.0f, -2.6f};
+// The close-up the camera flies to while the tattoo is carried, in the shop's space, and the
+// point it looks at in the chair's: a little over the chest, so the head shows whole below
+// the top of the screen while the machine works.
+constexpr Vec3 closeUpInShop{0.75f, 2.3f, -3.3f};
+constexpr Vec3 closeUpLooksAtInChair{0, 1.5f, 0};
 // The machine rests on its table until it starts work.
 constexpr Vec3 machineInShop{1.3f, 1.0f, 0.6f};
 constexpr Vec2 hintSize{1000, 200};
@@ -322,7 +325,7 @@ void buildTattooShop(Scene& scene, SceneObject& area, CameraSystem& cam) {
 
     Transform& closeUp = scene.createObject("TattooCloseUpCam", &shop).transform();
     closeUp.setLocalPosition(closeUpInShop);
-    cam.printTattooOffset = closeUpInShop - chestInChair;
+    cam.printTattooOffset = closeUpInShop - closeUpLooksAtInChair;
 
     main.tattooMachine = buildMachine(scene, shop);
     main.cloudPart = cloudPuff();

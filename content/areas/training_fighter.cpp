@@ -24,9 +24,10 @@ namespace {
 // Arm lengths from shoulder to fist: the guard keeps the fist at the chin, the punch reaches
 // past the front of the target's volume.
 constexpr float guardReach = 0.45f;
-constexpr float punchStartReach = 0.6f;
+// The punch's first frame is already inside the target's volume, so the hit lands at the next
+// physics step however long the frames are; the last of the reach follows it.
+constexpr float punchStartReach = 0.9f;
 constexpr float punchReach = 1.15f;
-// The punch is fully out this long after it starts, well inside the 0.1 s it is held.
 constexpr float punchExtendSeconds = 0.05f;
 // Seated, the hips come down onto the tattoo chair's low seat.
 constexpr float sitDrop = -0.45f;

@@ -28,6 +28,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -259,17 +260,25 @@ SceneObject& buildStack(Scene& scene, SceneObject& row, TrainingObjects& trainin
 void buildUnlockedScreen(Scene& scene, SceneObject& area, TrainingObjects& training) {
     SceneObject& canvas = makeCanvas(scene, "UnlockedCanvas", 7, false);
     canvas.setParent(&area);
+    canvas.addComponent<PressHoldOnClose>();
     // Below the coin pop-ups, between the power bar and the character panel.
     SceneObject& panel =
         makePanel(scene, "UnlockedPanel", canvas, UiRect::at({0.5f, 0.5f}, {-10, -60}, {480, 540}));
+    // Opaque, so the fighter and the bag behind it do not show through; the target's picture
+    // sits on a light mat, where a dark bag reads as well as a bright one.
     Image& card =
-        makeImage(scene, "UnlockedCard", panel, UiRect::fill(), Color{0.1f, 0.1f, 0.2f, 0.92f});
+        makeImage(scene, "UnlockedCard", panel, UiRect::fill(), Color{0.1f, 0.1f, 0.2f, 1});
     makeRounded(card, {480, 540});
     card.setRaycastTarget(false);
     makeText(scene, "UnlockedTitle", panel, UiRect::at({0.5f, 1}, {0, -65}, {440, 90}),
              "NEW TARGET!", 56, bannerGold);
+    constexpr Vec2 matSize{290, 270};
+    Image& mat = makeImage(scene, "UnlockedMat", panel, UiRect::at({0.5f, 0.5f}, {0, 15}, matSize),
+                           Color{0.93f, 0.9f, 0.84f, 1});
+    makeRounded(mat, matSize);
+    mat.setRaycastTarget(false);
     Image& picture = makeImage(scene, "UnlockedImage", panel,
-                               UiRect::at({0.5f, 0.5f}, {0, 15}, {250, 250}), Color::white());
+                               UiRect::at({0.5f, 0.5f}, {0, 15}, {240, 240}), Color::white());
     picture.setRaycastTarget(false);
     Ref<SceneObject> screen = canvas;
     makeButton(scene, "UnlockedOk", panel, UiRect::at({0.5f, 0}, {0, 75}, {240, 100}), "OK",

@@ -85,7 +85,7 @@ UpgradeButton upgradeButton(Scene& scene, const std::string& name, const std::st
     makePicture(scene, name + "Coin", badge.object(), UiRect::at({0.5f, 0.5f}, {0, 32}, {64, 64}),
                 coinSprite());
     Text& price = makeText(scene, name + "Price", badge.object(),
-                           UiRect::at({0.5f, 0.5f}, {0, -36}, {136, 60}), "", 48, gold);
+                           UiRect::at({0.5f, 0.5f}, {0, -36}, {136, 60}), "", 42, gold);
     for (Text* label : {&captionLabel, &value, &price}) {
         outline(*label);
         drawOn(label->object(), o);

@@ -94,7 +94,8 @@ std::shared_ptr<const AnimationClip> riseClip() {
 
 Prefab coinPopUpTemplate() {
     return [](Scene& scene, SceneObject* parent) -> SceneObject& {
-        SceneObject& canvas = makeCanvas(scene, "HitMoneyCanvas", 8, false);
+        // Over the training screen, under any dialog or card that opens while they rise.
+        SceneObject& canvas = makeCanvas(scene, "HitMoneyCanvas", 5, false);
         if (parent) {
             canvas.setParent(parent, false);
         }

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -39,6 +40,7 @@ void buildConnectivityDialog(Scene& scene) {
     SceneObject& dialog =
         makePanel(scene, "NoInternetDialog", canvas,
                   UiRect::at({0, 1}, {noticeCentreX, noticeCentreY}, noticeSize), false);
+    dialog.addComponent<PressHoldOnClose>();
     // Opaque in both of its states, so nothing behind it shows through.
     Image& card = makeImage(scene, "NoInternetCard", dialog, UiRect::fill(), cardColor);
     makeRounded(card, noticeSize);

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -34,6 +35,8 @@ constexpr Color panel{0.16f, 0.13f, 0.26f, 0.97f};
 SceneObject& resultRoot(Scene& scene, const std::string& name, const std::string& title,
                         Color titleColor) {
     SceneObject& canvas = makeCanvas(scene, name, resultSortOrder, false);
+    // Its buttons reload the game: a doubled tap must not land on the next screen.
+    canvas.addComponent<PressHoldOnClose>();
     coverBelow(makeImage(scene, name + "Backdrop", canvas, UiRect::fill(), backdrop).object());
     // Its controls keep below the band where the storage notice may show.
     makeRoundPanel(scene, name + "Panel", canvas, UiRect::at({0.5f, 0.5f}, {0, -50}, {920, 1380}),
@@ -65,24 +68,42 @@ ParticleEffect& confetti(Scene& scene) {
 }
 
 // As the win screen opens the reward's coins fly one after another from its badge to the coin
-// total. They only show the reward: the win paid it as the fight was decided.
+// total, and the total's label counts up to the new total as they land. They only show the
+// reward: the win paid it as the fight was decided, and the label waited for them.
 class RewardCoinFlight : public Component {
 public:
     Ref<SceneObject> from;
 
 protected:
-    void onActivated() override { startSequence(fly()); }
+    void onActivated() override {
+        startSequence(fly());
+        startSequence(countUp());
+    }
 
 private:
     static constexpr double coinGap = 0.12;
 
+    static const std::vector<Ref<ClipPlayer>>& coins() {
+        return UiManager::Instance->allCanvas.playArea->coinAnims;
+    }
+
     Sequence fly() {
-        const std::vector<Ref<ClipPlayer>> coins =
-            UiManager::Instance->allCanvas.playArea->coinAnims;
-        for (std::size_t i = 0; i < coins.size() && from; ++i) {
-            Extensions::PlayRealAnim(coins, from->transform().position());
+        const std::size_t count = coins().size();
+        for (std::size_t i = 0; i < count && from; ++i) {
+            Extensions::PlayRealAnim(coins(), from->transform().position());
             co_await wait::realSeconds(coinGap);
         }
+    }
+
+    // From the first coin's landing to the last's.
+    Sequence countUp() {
+        const std::size_t count = coins().size();
+        if (count > 0 && coins()[0]->defaultClip()) {
+            co_await wait::realSeconds(coins()[0]->defaultClip()->length());
+        }
+        const double landing = coinGap * static_cast<double>(count > 0 ? count - 1 : 0);
+        UiManager::Instance->SetCoinTextPlayArea(UiManager::TotalCoins(),
+                                                 static_cast<float>(landing));
     }
 };
 
@@ -130,7 +151,7 @@ GameOverCanvas& buildLossScreen(Scene& scene) {
     GameOverCanvas& loss = canvas.addComponent<GameOverCanvas>();
     loss.animPlayerWin =
         buildResultFighter(scene, canvas, UiRect::at({0.5f, 0.5f}, {0, 140}, {400, 440}));
-    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -130}, {820, 80}),
+    makeText(scene, "LossHint", canvas, UiRect::at({0.5f, 0.5f}, {0, -115}, {820, 80}),
              "Tap in bursts to out-push him!", 44, Color{0.85f, 0.82f, 0.95f, 1});
     makeRoundButton(scene, "Retry", canvas, UiRect::at({0.5f, 0.5f}, {0, -240}, {640, 160}),
                     "RETRY", Color{0.95f, 0.55f, 0.15f, 1}, [] { reloadInto(false); });

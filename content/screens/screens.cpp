@@ -97,10 +97,12 @@ PersistentCanvas& buildPersistent(Scene& scene, UiManager& ui, SceneObject& sett
     makeRoundPanel(scene, "CoinBadge", canvas, UiRect::at({1, 1}, {-192, -160}, {320, 110}),
                    Color{ink.r, ink.g, ink.b, 0.8f})
         .setRaycastTarget(false);
-    makePicture(scene, "CoinIcon", canvas, UiRect::at({1, 1}, {-298, -160}, {84, 84}),
+    // The total takes up to five characters ("99999", "2.1B"): they fit between the coin and
+    // the badge's end with room to spare.
+    makePicture(scene, "CoinIcon", canvas, UiRect::at({1, 1}, {-308, -160}, {72, 72}),
                 coinSprite());
     persistent.coinTxt = makeText(scene, "CoinText", canvas,
-                                  UiRect::at({1, 1}, {-158, -160}, {210, 100}), "", 64, gold);
+                                  UiRect::at({1, 1}, {-152, -160}, {216, 100}), "", 60, gold);
 
     Ref<SceneObject> settingsRef(settings);
     Button& gear =

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -31,6 +32,7 @@ void wireLook(Event<>& on, Event<>& off, Button& button, const std::string& what
 
 SettingScreen& buildSettingsPanel(Scene& scene) {
     SceneObject& canvas = makeCanvas(scene, "SettingsCanvas", 11, false);
+    canvas.addComponent<PressHoldOnClose>();
     coverBelow(makeImage(scene, "SettingsBackdrop", canvas, UiRect::fill(),
                          Color{0.02f, 0.02f, 0.05f, 0.7f})
                    .object());

@@ -3,6 +3,7 @@
 #include "content/kit/ui_kit.h"
 #include "game/screens/storage_notice.h"
 #include "platform/core/scene.h"
+#include "platform/ui/press_hold_on_close.h"
 
 namespace brawn::content {
 
@@ -20,6 +21,7 @@ void buildStorageNotice(Scene& scene) {
     // the level labels, the bars and the power indicator on the left.
     SceneObject& card =
         makePanel(scene, "StorageNotice", canvas, UiRect::at({0.5f, 0}, {190, 535}, {620, 80}));
+    card.addComponent<PressHoldOnClose>();
     makeImage(scene, "StorageNoticeCard", card, UiRect::fill(), cardColor);
     makeText(scene, "StorageNoticeText", card, UiRect::at({0, 0.5f}, {265, 0}, {490, 70}),
              "Progress cannot be saved right now", 28, warmWhite);

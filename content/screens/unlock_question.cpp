@@ -5,6 +5,7 @@
 
 #include "content/screens/screen_art.h"
 #include "content/screens/screen_parts.h"
+#include "game/common/amount_text.h"
 #include "game/flow/level_manager.h"
 #include "game/upgrades/change_char_ui_yes_btn.h"
 #include "game/upgrades/upgrade_system.h"
@@ -12,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 
 namespace brawn::content {
@@ -51,7 +53,7 @@ protected:
                 coins = upgrades->playerUnlockCoin[n];
             }
         }
-        price->setText(std::to_string(coins));
+        price->setText(amountText(coins, 4));
     }
 };
 
@@ -62,6 +64,8 @@ UnlockQuestion buildUnlockQuestion(Scene& scene, SceneObject& parent,
                                    std::vector<std::string> names) {
     SceneObject& canvas = makeCanvas(scene, "CharacterYesNo", 8, false);
     canvas.setParent(&parent);
+    // A doubled YES buys once and must not punch in training as well.
+    canvas.addComponent<PressHoldOnClose>();
     // Takes every touch while it is open.
     coverBelow(makeImage(scene, "CharacterYesNoShade", canvas, UiRect::fill(), Color{0, 0, 0, 0.6f})
                    .object());

@@ -27,6 +27,9 @@ AudioDevice::AudioDevice(int channels, Fill fill, void* user)
     // No changes allowed: SDL converts to whatever the card wants.
     id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (id_ == 0) {
+        if (SDL_GetNumAudioDevices(0) == 0) {
+            throw NoSoundCard(SDL_GetError());
+        }
         throw std::runtime_error(SDL_GetError());
     }
 }

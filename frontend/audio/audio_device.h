@@ -2,8 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 namespace brawn::frontend {
+
+// What AudioDevice throws when the machine has no sound card at all (SDL's driver lists none).
+struct NoSoundCard : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // An open SDL sound device playing 32-bit float samples at 44100 Hz, filled by a callback on
 // SDL's audio thread. It starts paused; closing it (on destruction) waits for the callback to
@@ -13,7 +19,8 @@ public:
     // Called on the audio thread with the interleaved samples to write.
     using Fill = void (*)(void* user, float* samples, int count);
 
-    // Throws std::runtime_error with SDL's reason when no device opens.
+    // Throws NoSoundCard when there is none, else std::runtime_error with SDL's reason when the
+    // device does not open.
     AudioDevice(int channels, Fill fill, void* user);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "frontend/audio/quiet_alsa.h"
 #include "platform/core/log.h"
 
 namespace brawn::frontend {
@@ -21,27 +22,9 @@ SdlAudioMixer::SdlAudioMixer()
 
 SdlAudioMixer::~SdlAudioMixer() = default;
 
-void SdlAudioMixer::push(MixerCommand command) {
+void SdlAudioMixer::take(MixerCommand command) {
     const std::lock_guard lock(mutex_);
     pending_.push_back(std::move(command));
-}
-
-void SdlAudioMixer::start(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                          bool loop, float volume) {
-    push({MixerCommand::Kind::Start, &source, std::move(clip), loop, volume});
-}
-
-void SdlAudioMixer::startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                                 float volume) {
-    push({MixerCommand::Kind::OneShot, &source, std::move(clip), false, volume});
-}
-
-void SdlAudioMixer::stop(const AudioSource& source) {
-    push({MixerCommand::Kind::Stop, &source, nullptr, false, 0});
-}
-
-void SdlAudioMixer::change(const AudioSource& source, bool loop, float volume) {
-    push({MixerCommand::Kind::Change, &source, nullptr, loop, volume});
 }
 
 void SdlAudioMixer::setPaused(bool paused) {
@@ -62,12 +45,16 @@ void SdlAudioMixer::fill(void* self, float* samples, int count) {
 }
 
 std::unique_ptr<AudioMixer> openAudioMixer() {
+    const QuietAlsa quiet;
     try {
         return std::make_unique<SdlAudioMixer>();
+    } catch (const NoSoundCard&) {
+        Log::info("no sound card; the game plays silently");
     } catch (const std::exception& e) {
-        Log::info(std::string("no sound device (") + e.what() + "); the game plays silently");
-        return std::make_unique<SilentMixer>();
+        Log::warning(std::string("the sound device does not open (") + e.what() +
+                     "); the game plays silently");
     }
+    return std::make_unique<SilentMixer>();
 }
 
 std::unique_ptr<AudioMixer> openAudioMixerOnOwnThread() {

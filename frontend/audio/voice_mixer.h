@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "frontend/audio/mixer_command.h"
+#include "platform/audio/mixer_command.h"
 
 namespace brawn::frontend {
 

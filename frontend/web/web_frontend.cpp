@@ -2,6 +2,7 @@
 
 #include "frontend/render/frame_painter.h"
 #include "frontend/ui/screen_font.h"
+#include "frontend/web/bar_backdrop.h"
 #include "frontend/web/web_canvas.h"
 #include "frontend/web/web_input.h"
 #include "frontend/window/focus_pause.h"
@@ -15,6 +16,7 @@ struct WebFrontend::Parts {
 
     WebCanvas canvas;
     FramePainter painter;
+    BarBackdrop backdrop;
     WebInput input;
     FocusPause pause;
 };
@@ -41,6 +43,7 @@ void WebFrontend::paint(Engine& engine) {
     engine.screen() = Screen{area.width, area.height};
     parts_->canvas.makeCurrent();
     parts_->painter.paint(engine, area, drawable);
+    parts_->backdrop.paint(area, drawable);
 }
 
 bool WebFrontend::hidden() const {

@@ -5,6 +5,7 @@
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/tutorial.h"
+#include "game/tattoo/change_tatoo.h"
 #include "game/tattoo/tattoo_level_main.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene_object.h"
@@ -20,6 +21,10 @@ constexpr float arrivalDistance = 0.1f;
 constexpr float turnRate = 10.0f;
 // Where a plain camera move looks: above the fighter's feet.
 constexpr Vec3 lookAboveFighter{0, 3, 0};
+// How long the tattoo area shows the fighter off before going back to training, and how long
+// it still waits after the player closes the preview's close look.
+constexpr double showOffSeconds = 3.5;
+constexpr double afterPreviewSeconds = 1.5;
 
 bool within(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < arrivalDistance;
@@ -62,6 +67,18 @@ void CameraSystem::onFrame() {
     if (rotatePlayer) {
         RotatePlayerForTattoo();
     }
+    watchPreview();
+}
+
+void CameraSystem::watchPreview() {
+    if (tattooPreview && tattooPreview->isTatooCam) {
+        previewSeenAt_ = engine().time().realtimeSinceStartup();
+    }
+}
+
+bool CameraSystem::previewHoldsReturn() {
+    watchPreview();
+    return engine().time().realtimeSinceStartup() - previewSeenAt_ < afterPreviewSeconds;
 }
 
 void CameraSystem::advanceTutorial(int upToStep) {
@@ -122,12 +139,14 @@ void CameraSystem::FrontBackToggleBtn() {
 void CameraSystem::ChangeCamera() {
     Transform& camera = *mainCamera;
     const Vec3 destination = nextCam->position();
-    // The training view keeps its own turn: a move back to its anchor turns toward the anchor's
-    // rotation and ends in it, so training goes on in the view it began in.
-    const bool toTraining = trainingCam && nextCam == trainingCam;
+    // The training and muscle-up views keep their own turn: a move to either anchor turns
+    // toward the anchor's rotation and ends in it, so each shot frames what it was made for
+    // (training goes on in the view it began in; the muscles show whole).
+    const bool toOwnView =
+        (trainingCam && nextCam == trainingCam) || (muscleUpCam && nextCam == muscleUpCam);
     if (within(camera.position(), destination)) {
-        if (toTraining) {
-            camera.setRotation(trainingCam->rotation());
+        if (toOwnView) {
+            camera.setRotation(nextCam->rotation());
         }
         changeCam = false;
         nextCam.reset();
@@ -140,7 +159,7 @@ void CameraSystem::ChangeCamera() {
         forTattoo ? destination - printTattooOffset : player->position() + lookAboveFighter;
     const Vec3 from = camera.position();
     camera.setPosition(math::moveTowards(from, destination, step));
-    const Quat aim = toTraining ? trainingCam->rotation() : math::lookRotation(lookAt - from);
+    const Quat aim = toOwnView ? nextCam->rotation() : math::lookRotation(lookAt - from);
     camera.setRotation(math::slerp(camera.rotation(), aim, turnRate * dt));
 }
 
@@ -231,7 +250,10 @@ Sequence CameraSystem::CheckTattoo() {
     tattooApplied = false;
     const int r = engine().random().range(1, 4);
     setPose(r == 3 ? 9 : 8);
-    co_await wait::realSeconds(3.5);
+    co_await wait::realSeconds(showOffSeconds);
+    while (previewHoldsReturn()) {
+        co_await wait::nextFrame();
+    }
     nextBtn();
 }
 

@@ -9,6 +9,7 @@
 namespace brawn {
 
 class Animator;
+class ChangeTatoo;
 class SceneObject;
 class Transform;
 
@@ -33,7 +34,7 @@ public:
     // Taken from the destination anchor to make the look-at point of a tattoo camera move.
     Vec3 printTattooOffset{0};
     Ref<Transform> followCam;
-    // The training view: a move back here also takes the anchor's rotation.
+    // The training and muscle-up views: a move to either also takes the anchor's rotation.
     Ref<Transform> trainingCam;
     Ref<Transform> muscleUpCam;
     // A camera move to nextCam is under way; cleared with nextCam on arrival.
@@ -61,6 +62,9 @@ public:
     Ref<SceneObject> headCollider;
     // Hidden before the first frame.
     Ref<SceneObject> followersUi;
+    // The tattoo area's preview, if it has one: while its close look is on, and a moment after,
+    // the show-off holds the return to training.
+    Ref<ChangeTatoo> tattooPreview;
 
     // The fighter's rotation for a tattoo view: yaw -50 degrees for true, -230 for false.
     static Quat TattooViewRotation(bool frontOrBack);
@@ -92,10 +96,17 @@ private:
     void SetUpPlayerPosNew();
     // Advances past a way-point within reach; true when that was the last one.
     bool passWayPoint(const std::vector<Ref<Transform>>& wayPoints);
+    // Notes when the preview's close look is on.
+    void watchPreview();
+    // True while the preview's close look is on or closed less than a moment ago.
+    bool previewHoldsReturn();
 
     Sequence GoForDrawTattoo();
     Sequence CheckTattoo();
     Sequence NextFightLevel();
+
+    // When the preview's close look was last seen on, in real seconds since start-up.
+    double previewSeenAt_ = -1e9;
 };
 
 } // namespace brawn

@@ -1,5 +1,6 @@
 #include "game/fight/player_level_txt.h"
 
+#include "game/common/amount_text.h"
 #include "game/flow/stored_progress.h"
 #include "platform/core/scene_object.h"
 #include "platform/prefs/preference_store.h"
@@ -21,7 +22,7 @@ void PlayerLevelTxt::onFirstFrame() {
         curlevel = s / perUpgrade + 1;
     }
     if (lvltxt) {
-        lvltxt->setText("Lv." + std::to_string(curlevel));
+        lvltxt->setText("Lv." + amountText(curlevel, 4));
     }
 }
 

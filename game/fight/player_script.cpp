@@ -71,6 +71,12 @@ void PlayerScript::TapTap() {
     if (gameState() != GameState::Play || !isActiveAndEnabled() || (!isTranning && IsResult)) {
         return;
     }
+    // A tap that comes before the punch it follows has landed waits for it (one at most);
+    // more are not taken, as they would cost stamina and pay nothing.
+    if (isTranning && punchInFlight()) {
+        tapWaiting_ = true;
+        return;
+    }
     if (!isTranning && AudioManager::Instance) {
         AudioManager::Instance->MakeVibrate(VibrationType::Custom, 2);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/flow/game_state.h"
@@ -145,6 +147,11 @@ private:
 
     void fightFrame();
     void trainingFrame();
+    // In training: the newest punch has not yet been through a physics step, so its hit is
+    // still to come.
+    bool punchInFlight() const;
+    // Makes every fist tagged "punch" a fresh hit for what it already touches.
+    void rearmFists();
     void SetAnimations();
     void setAnimators(const char* parameter, int value);
     void setAnimators(const char* parameter, float value);
@@ -154,6 +161,13 @@ private:
     Sequence Lossing();
     Sequence result(int resultValue, Vec3 cloudAt, bool won);
     Sequence setMaterial();
+
+    // The training punches thrown in this scene, and the physics step count when the newest
+    // was posed (none until the animators have posed it).
+    std::uint64_t punchesThrown_ = 0;
+    std::optional<std::uint64_t> punchPosedAtStep_;
+    // A tap to be thrown as soon as the newest punch has landed.
+    bool tapWaiting_ = false;
 };
 
 } // namespace brawn

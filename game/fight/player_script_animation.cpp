@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/ui_manager.h"
+#include "game/training/punch_target.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -20,6 +24,8 @@ constexpr int standing = 0;
 constexpr int tired = 11;
 // A punch that leaves no more stamina than this ends tired.
 constexpr float tiredAfterPunch = 30;
+// A training punch is held at least this long, seconds of real time.
+constexpr double punchHoldSeconds = 0.1;
 constexpr int winCoins = 100;
 // How far the push blend wanders around the score while the fighters push.
 constexpr float pushJitter = 0.2f;
@@ -92,10 +98,55 @@ void PlayerScript::showBars(bool shown) {
     }
 }
 
+bool PlayerScript::punchInFlight() const {
+    return punchesThrown_ > 0 &&
+           (!punchPosedAtStep_ || engine().time().physicsStepCount() == *punchPosedAtStep_);
+}
+
+void PlayerScript::rearmFists() {
+    for (Collider* fist : object().getComponentsInChildren<Collider>()) {
+        if (fist->object().compareTag(PunchTarget::punchTag) && fist->enabled()) {
+            fist->setEnabled(false);
+            fist->setEnabled(true);
+        }
+    }
+}
+
+// The punch lands through the fist's contact with the target, which the physics steps sample;
+// the content poses the fist out from the punch's first frame. A punch thrown while the one
+// before is still out restarts it with a fresh hit, so every punch pays once.
 Sequence PlayerScript::ChangeAnimToWarm() {
+    const std::uint64_t punch = ++punchesThrown_;
+    const double thrownAt = realNow();
+    punchPosedAtStep_.reset();
+    rearmFists();
+    for (const Ref<Animator>& animator : playerAnim) {
+        if (animator && animator->getInteger("player") == punching) {
+            animator->play(animator->currentStateName(0), 0, 0);
+        }
+    }
     setAnimators("player", punching);
-    co_await wait::realSeconds(0.1);
-    setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
+    // By the end of the frame the animators have posed the punch; the physics steps after
+    // that see the fist out.
+    co_await wait::endOfFrame();
+    const std::uint64_t posedAt = engine().time().physicsStepCount();
+    if (punch == punchesThrown_) {
+        punchPosedAtStep_ = posedAt;
+    }
+    // However long the frames, the fist stays out until a physics step has seen it; a tap that
+    // came before that is thrown now.
+    while (engine().time().physicsStepCount() == posedAt) {
+        co_await wait::physicsStep();
+    }
+    if (punch == punchesThrown_ && tapWaiting_) {
+        tapWaiting_ = false;
+        TapTap();
+    }
+    co_await wait::realSeconds(std::max(0.0, thrownAt + punchHoldSeconds - realNow()));
+    // Only the newest punch ends the pose.
+    if (punch == punchesThrown_) {
+        setAnimators("player", staminaAmount > tiredAfterPunch ? standing : tired);
+    }
 }
 
 Sequence PlayerScript::Winning() {
@@ -128,8 +179,11 @@ Sequence PlayerScript::result(int resultValue, Vec3 cloudAt, bool won) {
     UiManager& ui = *UiManager::Instance;
     ui.StateOfGame(won ? GameState::Win : GameState::Loss);
     if (won) {
+        // The coin label keeps the total from before the win: the win screen's coins count it
+        // up as they land.
         UiManager::TotalCoins(addSaturated(UiManager::TotalCoins(), winCoins));
-        ui.SetCoinTextPlayArea(UiManager::TotalCoins(), 1.0f);
+        // Kept with the coins, before the win screen opens.
+        ui.AdvanceLevelForWin();
     }
 }
 

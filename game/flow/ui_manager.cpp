@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/amount_text.h"
 #include "game/common/extensions.h"
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
@@ -94,7 +95,7 @@ void UiManager::onCreated() {
         prefs().setInt(keys::Times, 1);
     }
     if (allCanvas.persistent && allCanvas.persistent->coinTxt) {
-        allCanvas.persistent->coinTxt->setText(std::to_string(TotalCoins()));
+        allCanvas.persistent->coinTxt->setText(amountText(TotalCoins()));
     }
     maxPower = storedAmount(keys::MaxPower, 100, 1, storedAmountCap);
     multiToRefill = storedFactor(keys::MultiToRefill, 1.1f, maxFactor);
@@ -139,12 +140,14 @@ void UiManager::StateOfGame(GameState state) {
 }
 
 Sequence UiManager::CallSuccessCanvas(float waitTime) {
+    // Taken now: the win advances the level as soon as it has been paid.
+    const int won = LevelManager::LevelDisplay();
     co_await wait::physicsStep();
     co_await wait::gameSeconds(waitTime * 0.5);
     co_await wait::physicsStep();
     co_await wait::gameSeconds(waitTime * 0.5);
     if (GameAnalyticsManager::Instance) {
-        GameAnalyticsManager::Instance->SendLevelCompleteEvent(LevelManager::LevelDisplay());
+        GameAnalyticsManager::Instance->SendLevelCompleteEvent(won);
     }
     win.invoke();
 }
@@ -208,7 +211,7 @@ void UiManager::SetCoinTextPlayArea(int coins, float duration) {
     Ref<Text> label = allCanvas.persistent->coinTxt;
     TextTween countUp;
     countUp.from = label->text();
-    countUp.to = std::to_string(coins);
+    countUp.to = amountText(coins);
     countUp.duration = duration;
     countUp.richText = true;
     countUp.scramble = TextScramble::None;
@@ -298,6 +301,16 @@ void UiManager::IncrementLevel(int d) {
         }
     }
     prefs().setInt(keys::Tries, 0);
+}
+
+void UiManager::AdvanceLevelForWin() {
+    const SuccessCanvas* success = allCanvas.success.get();
+    if (levelAdvancedForWin_ || !success || !success->countAdding) {
+        return;
+    }
+    levelAdvancedForWin_ = true;
+    IncrementLevel(LevelManager::LevelDisplay());
+    LevelManager::moveToTraining = true;
 }
 
 void UiManager::AwardCoins(int addedBonus, int levelNumber, float stepMultiplier) {

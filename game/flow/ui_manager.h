@@ -97,6 +97,10 @@ public:
     // Advances the level numbers after a win of displayed level `d`: in list order, then at
     // random once the list is through, never repeating the level just played.
     void IncrementLevel(int d);
+    // The level advance of a win, once per scene: the win screen (when it has its reward
+    // label) calls it as it opens, and the win calls it as soon as it is paid, so a game closed
+    // in between keeps the won level. It also sends the next load to training.
+    void AdvanceLevelForWin();
     // A random reward that grows with the level, added to the win screen's reward and paid.
     void AwardCoins(int addedBonus, int levelNumber, float stepMultiplier);
     // A smaller random reward that replaces the win screen's reward and is paid.
@@ -116,6 +120,7 @@ private:
     GameState stGame;
     float timer;
     bool startMove = false;
+    bool levelAdvancedForWin_ = false;
 };
 
 } // namespace brawn

@@ -1,5 +1,6 @@
 #include "game/screens/play_canvas.h"
 
+#include "game/common/amount_text.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "platform/animation/clip_player.h"
@@ -10,7 +11,7 @@ namespace brawn {
 
 void PlayCanvas::onActivated() {
     UiManager::Instance->allCanvas.persistent->coinTxt->setText(
-        std::to_string(UiManager::TotalCoins()));
+        amountText(UiManager::TotalCoins()));
     for (TeamClass& team : bothTeams) {
         team.ResetTeamGoals();
     }

@@ -1,8 +1,8 @@
 #include "game/screens/success_canvas.h"
 
+#include "game/common/amount_text.h"
 #include "game/common/extensions.h"
 #include "game/fight/animation_states_holder.h"
-#include "game/flow/level_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/screens/persistent_canvas.h"
 #include "game/screens/play_canvas.h"
@@ -25,8 +25,7 @@ void SuccessCanvas::onActivated() {
     }
     if (countAdding) {
         countAdding->setText(std::to_string(finalCoins));
-        UiManager::Instance->IncrementLevel(LevelManager::LevelDisplay());
-        LevelManager::moveToTraining = true;
+        UiManager::Instance->AdvanceLevelForWin();
     }
     if (AudioManager::Instance) {
         AudioManager::Instance->PlayTrivialSounds(AudioManager::Instance->lvlComplete.get());
@@ -59,7 +58,7 @@ void SuccessCanvas::SetValuesOriginal(const RectTransform& thisRectTransform) {
     Ref<Text> label = ui.allCanvas.persistent->coinTxt;
     TextTween countUp;
     countUp.from = label->text();
-    countUp.to = std::to_string(UiManager::TotalCoins());
+    countUp.to = amountText(UiManager::TotalCoins());
     const ClipPlayer::ClipPtr& firstClip = coins.at(0)->defaultClip();
     countUp.duration = firstClip ? firstClip->length() : 0.0f;
     countUp.richText = true;

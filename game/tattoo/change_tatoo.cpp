@@ -52,6 +52,12 @@ void ChangeTatoo::togglePanel() {
     }
 }
 
+void ChangeTatoo::ClosePreview() {
+    if (applyTatooUi->activeSelf()) {
+        togglePanel();
+    }
+}
+
 void ChangeTatoo::ChangeCamera(bool _tatooCam) {
     const Vec3 targetPos = _tatooCam ? tatooCam->transform().position() : mainCamStartPos;
     const Quat targetRot = _tatooCam ? tatooCam->transform().rotation() : mainCamStartRot;

@@ -54,6 +54,8 @@ public:
     void ApplyTatoo();
     // Puts the next tattoo texture on the body.
     void ChangingTatoo();
+    // Closes the panel, as the key T does, for players without a keyboard.
+    void ClosePreview();
     // Gives both animators entry `index` of their controller sets.
     void SetAnimator(int index);
 

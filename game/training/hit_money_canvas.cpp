@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/amount_text.h"
 #include "platform/ui/text.h"
 
 namespace brawn {
@@ -9,7 +10,7 @@ namespace brawn {
 void HitMoneyCanvas::onFirstFrame() {
     // Appending, not "+" + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
     std::string text = "+";
-    text += std::to_string(moneyAmount);
+    text += amountText(moneyAmount);
     moneyTxt->setText(text);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/camera/camera_system.h"
+#include "game/common/amount_text.h"
 #include "game/common/saturating_math.h"
 #include "game/fight/player_script.h"
 #include "game/flow/stored_progress.h"
@@ -51,10 +52,13 @@ constexpr int standingPose = 0;
 // Labels of what the coins cannot buy yet are faded to this alpha.
 constexpr float unaffordableAlpha = 0.7f;
 
+// Prices and values sit on small badges: four figures, then shortened.
+constexpr int badgeFigures = 4;
+
 // A whole number prints without decimals, as 120.
 std::string displayNumber(float value) {
     if (value == std::floor(value)) {
-        return std::to_string(static_cast<long long>(value));
+        return amountText(static_cast<long long>(value), badgeFigures);
     }
     std::ostringstream out;
     out << value;
@@ -117,12 +121,12 @@ void UpgradeSystem::SetUpUi() {
     for (std::size_t i = 0; i < upgradePowerTxt.size(); ++i) {
         upgradeStaminaTxt.at(i)->setText(displayNumber(stamina));
         upgradePowerTxt[i]->setText(displayNumber(power));
-        upgradePowerCoinTxt.at(i)->setText(std::to_string(upgradePowerCoin));
-        upgradeStaminaCoinTxt.at(i)->setText(std::to_string(upgradeStaminaCoin));
+        upgradePowerCoinTxt.at(i)->setText(amountText(upgradePowerCoin, badgeFigures));
+        upgradeStaminaCoinTxt.at(i)->setText(amountText(upgradeStaminaCoin, badgeFigures));
     }
     for (std::size_t i = 0; i < playerUnlockCoinTxt.size() && i < playerUnlockCoin.size(); ++i) {
         if (playerUnlockCoinTxt[i]) {
-            playerUnlockCoinTxt[i]->setText(std::to_string(playerUnlockCoin[i]));
+            playerUnlockCoinTxt[i]->setText(amountText(playerUnlockCoin[i], badgeFigures));
         }
     }
 }

@@ -30,15 +30,8 @@ void DeferredMixer::finishOpening(std::unique_ptr<AudioMixer> mixer) {
         if (paused_) {
             mixer->setPaused(true);
         }
-        for (Held& h : held_) {
-            switch (h.kind) {
-            case Held::Kind::Start:
-                mixer->start(*h.source, std::move(h.clip), h.loop, h.volume);
-                break;
-            case Held::Kind::OneShot:
-                mixer->startOneShot(*h.source, std::move(h.clip), h.volume);
-                break;
-            }
+        for (MixerCommand& h : held_) {
+            replay(*mixer, std::move(h));
         }
     }
     held_.clear();
@@ -47,65 +40,46 @@ void DeferredMixer::finishOpening(std::unique_ptr<AudioMixer> mixer) {
     done_.notify_all();
 }
 
-void DeferredMixer::start(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                          bool loop, float volume) {
+void DeferredMixer::take(MixerCommand command) {
     const std::lock_guard lock(mutex_);
-    if (opened_) {
-        if (mixer_) {
-            mixer_->start(source, std::move(clip), loop, volume);
-        }
-        return;
+    if (!opened_) {
+        hold(std::move(command));
+    } else if (mixer_) {
+        replay(*mixer_, std::move(command));
     }
-    // The new main sound replaces the old one and whatever changed it.
-    std::erase_if(
-        held_, [&](const Held& h) { return h.source == &source && h.kind != Held::Kind::OneShot; });
-    held_.push_back({Held::Kind::Start, &source, std::move(clip), loop, volume});
 }
 
-void DeferredMixer::startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                                 float volume) {
-    const std::lock_guard lock(mutex_);
-    if (opened_) {
-        if (mixer_) {
-            mixer_->startOneShot(source, std::move(clip), volume);
+void DeferredMixer::hold(MixerCommand c) {
+    using Kind = MixerCommand::Kind;
+    const auto isOneShot = [](const MixerCommand& h) { return h.kind == Kind::OneShot; };
+    switch (c.kind) {
+    case Kind::Start:
+        // The new main sound replaces the old one and whatever changed it.
+        std::erase_if(held_, [&](const MixerCommand& h) {
+            return h.source == c.source && h.kind == Kind::Start;
+        });
+        held_.push_back(std::move(c));
+        break;
+    case Kind::OneShot:
+        if (static_cast<std::size_t>(std::count_if(held_.begin(), held_.end(), isOneShot)) >=
+            maxHeldOneShots) {
+            held_.erase(std::find_if(held_.begin(), held_.end(), isOneShot));
         }
-        return;
-    }
-    const auto oneShots = std::count_if(
-        held_.begin(), held_.end(), [](const Held& h) { return h.kind == Held::Kind::OneShot; });
-    if (static_cast<std::size_t>(oneShots) >= maxHeldOneShots) {
-        held_.erase(std::find_if(held_.begin(), held_.end(),
-                                 [](const Held& h) { return h.kind == Held::Kind::OneShot; }));
-    }
-    held_.push_back({Held::Kind::OneShot, &source, std::move(clip), false, volume});
-}
-
-void DeferredMixer::stop(const AudioSource& source) {
-    const std::lock_guard lock(mutex_);
-    if (opened_) {
-        if (mixer_) {
-            mixer_->stop(source);
+        held_.push_back(std::move(c));
+        break;
+    case Kind::Stop:
+        // Nothing of the source has sounded yet, so there is nothing left to stop.
+        std::erase_if(held_, [&](const MixerCommand& h) { return h.source == c.source; });
+        break;
+    case Kind::Change:
+        for (MixerCommand& h : held_) {
+            if (h.source == c.source && h.kind == Kind::Start) {
+                h.loop = c.loop;
+                h.volume = c.volume;
+                break;
+            }
         }
-        return;
-    }
-    // Nothing of the source has sounded yet, so there is nothing left to stop.
-    std::erase_if(held_, [&](const Held& h) { return h.source == &source; });
-}
-
-void DeferredMixer::change(const AudioSource& source, bool loop, float volume) {
-    const std::lock_guard lock(mutex_);
-    if (opened_) {
-        if (mixer_) {
-            mixer_->change(source, loop, volume);
-        }
-        return;
-    }
-    for (Held& h : held_) {
-        if (h.source == &source && h.kind == Held::Kind::Start) {
-            h.loop = loop;
-            h.volume = volume;
-            return;
-        }
+        break;
     }
 }
 

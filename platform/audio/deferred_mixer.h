@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/audio_mixer.h"
+#include "platform/audio/command_mixer.h"
 
 namespace brawn {
 
@@ -19,7 +19,7 @@ namespace brawn {
 // held calls go and the game plays silently. What is held stays small however long the opening
 // takes: a source's stop drops all it had held, a start replaces its earlier main sound and
 // only the newest one-shots are kept.
-class DeferredMixer final : public AudioMixer {
+class DeferredMixer final : public CommandMixer {
 public:
     // Runs `open` on the opening thread; it may return null (no sound to be had).
     using Open = std::function<std::unique_ptr<AudioMixer>()>;
@@ -31,12 +31,6 @@ public:
     DeferredMixer(const DeferredMixer&) = delete;
     DeferredMixer& operator=(const DeferredMixer&) = delete;
 
-    void start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, bool loop,
-               float volume) override;
-    void startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                      float volume) override;
-    void stop(const AudioSource& source) override;
-    void change(const AudioSource& source, bool loop, float volume) override;
     void setPaused(bool paused) override;
 
     // Starts opening on a thread of its own; later calls do nothing.
@@ -47,15 +41,9 @@ public:
     void waitUntilOpened() const;
 
 private:
-    struct Held {
-        enum class Kind { Start, OneShot };
-        Kind kind;
-        const AudioSource* source;
-        std::shared_ptr<const AudioClip> clip;
-        bool loop;
-        float volume;
-    };
-
+    void take(MixerCommand command) override;
+    // While the opening goes on; called with the lock held.
+    void hold(MixerCommand command);
     void finishOpening(std::unique_ptr<AudioMixer> mixer);
 
     Open open_;
@@ -63,7 +51,8 @@ private:
     mutable std::condition_variable done_;
     bool opened_ = false;
     std::unique_ptr<AudioMixer> mixer_;
-    std::vector<Held> held_;
+    // Main sounds and one-shots only.
+    std::vector<MixerCommand> held_;
     bool paused_ = false;
     // Last, so it ends before what it fills.
     std::jthread opening_;

@@ -8,24 +8,6 @@
 
 namespace brawn {
 
-void RecordingMixer::start(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                           bool loop, float volume) {
-    record(Kind::Start, source, clip.get(), loop, volume);
-}
-
-void RecordingMixer::startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                                  float volume) {
-    record(Kind::OneShot, source, clip.get(), false, volume);
-}
-
-void RecordingMixer::stop(const AudioSource& source) {
-    record(Kind::Stop, source, nullptr, false, 0);
-}
-
-void RecordingMixer::change(const AudioSource& source, bool loop, float volume) {
-    record(Kind::Change, source, nullptr, loop, volume);
-}
-
 void RecordingMixer::setPaused(bool paused) {
     paused_ = paused;
     Call call{};
@@ -39,10 +21,22 @@ int RecordingMixer::count(Kind kind) const {
                                           [kind](const Call& c) { return c.kind == kind; }));
 }
 
-void RecordingMixer::record(Kind kind, const AudioSource& source, const AudioClip* clip, bool loop,
-                            float volume) {
-    calls_.add({kind, Ref<const AudioSource>(&source), source.object().name(),
-                clip ? clip->name() : std::string(), loop, volume, false});
+void RecordingMixer::take(MixerCommand c) {
+    const Kind kind = [&c] {
+        switch (c.kind) {
+        case MixerCommand::Kind::OneShot:
+            return Kind::OneShot;
+        case MixerCommand::Kind::Stop:
+            return Kind::Stop;
+        case MixerCommand::Kind::Change:
+            return Kind::Change;
+        case MixerCommand::Kind::Start:
+            break;
+        }
+        return Kind::Start;
+    }();
+    calls_.add({kind, Ref<const AudioSource>(c.source), c.source->object().name(),
+                c.clip ? c.clip->name() : std::string(), c.loop, c.volume, false});
 }
 
 } // namespace brawn

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_mixer.h"
+#include "platform/audio/command_mixer.h"
 #include "platform/core/recent_history.h"
 #include "platform/core/ref.h"
 
@@ -11,7 +11,7 @@ namespace brawn {
 
 // Keeps the calls it gets, in order (the newest of a long run), so tests can check what would
 // have been heard.
-class RecordingMixer final : public AudioMixer {
+class RecordingMixer final : public CommandMixer {
 public:
     enum class Kind { Start, OneShot, Stop, Change, Pause };
 
@@ -25,12 +25,6 @@ public:
         bool paused = false; // Pause only
     };
 
-    void start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, bool loop,
-               float volume) override;
-    void startOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                      float volume) override;
-    void stop(const AudioSource& source) override;
-    void change(const AudioSource& source, bool loop, float volume) override;
     void setPaused(bool paused) override;
 
     const std::vector<Call>& calls() const { return calls_.entries(); }
@@ -40,8 +34,7 @@ public:
     void clear() { calls_.clear(); }
 
 private:
-    void record(Kind kind, const AudioSource& source, const AudioClip* clip, bool loop,
-                float volume);
+    void take(MixerCommand command) override;
 
     RecentHistory<Call> calls_;
     bool paused_ = false;

@@ -16,6 +16,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
+#include "platform/prefs/sqlite_file.h"
 #include "platform/prefs/sqlite_statement.h"
 #include "platform/prefs/store_quarantine.h"
 
@@ -32,9 +33,7 @@ constexpr std::chrono::milliseconds openBusyTimeout{50};
 
 // The value column has no declared type, so SQLite keeps each value exactly as bound (a REAL
 // column would turn -0.0 into an integer 0). NaN is stored as NULL, which SQLite does anyway.
-constexpr const char* schema = "PRAGMA synchronous=NORMAL;"
-                               "PRAGMA wal_autocheckpoint=0;"
-                               "CREATE TABLE IF NOT EXISTS prefs ("
+constexpr const char* schema = "CREATE TABLE IF NOT EXISTS prefs ("
                                " key TEXT PRIMARY KEY NOT NULL,"
                                " type INTEGER NOT NULL,"
                                " value"
@@ -42,34 +41,9 @@ constexpr const char* schema = "PRAGMA synchronous=NORMAL;"
 
 constexpr std::array<const char*, 3> columns{"key", "type", "value"};
 
-// A file that will never be of use as it is, as opposed to one that cannot be written now.
-class Damage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-void checkSideFiles(const std::filesystem::path& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::filesystem::path file(path.native() + suffix);
-        std::error_code error;
-        const auto status = std::filesystem::symlink_status(file, error);
-        if (!error && std::filesystem::exists(status) &&
-            !std::filesystem::is_regular_file(status)) {
-            throw Damage(file.filename().string() + " is not a file");
-        }
-    }
-}
-
-void checkSound(SqliteConnection& connection) {
-    SqliteStatement check(connection, "PRAGMA quick_check");
-    const int rc = check.step();
-    if (rc != SQLITE_ROW) {
-        throw SqliteError(rc, connection.lastError());
-    }
-    if (check.columnText(0) != "ok") {
-        throw Damage("quick check: " + std::string(check.columnText(0)));
-    }
-}
+using sqlite_file::checkSideFiles;
+using sqlite_file::checkSound;
+using sqlite_file::Damage;
 
 int stepOrThrow(SqliteConnection& connection, SqliteStatement& statement) {
     const int rc = statement.step();
@@ -110,9 +84,7 @@ void checkLayout(SqliteConnection& connection) {
 }
 
 void useWriteAheadLog(SqliteConnection& connection, const std::filesystem::path& path) {
-    SqliteStatement mode(connection, "PRAGMA journal_mode=WAL");
-    stepOrThrow(connection, mode);
-    if (mode.columnText(0) != "wal") {
+    if (!sqlite_file::useWriteAheadLog(connection)) {
         Log::warning("preference store " + path.string() +
                      " cannot keep a write-ahead log here; every write will wait for the disk");
     }
@@ -234,40 +206,9 @@ Opened openSound(const std::filesystem::path& path, const std::string& vfs, bool
     return Opened{std::move(connection), std::move(rows), std::nullopt, {}};
 }
 
-} // namespace
-
-bool isPassingTrouble(int sqliteCode) {
-    switch (sqliteCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-    case SQLITE_IOERR:
-    case SQLITE_AUTH:
-        return true;
-    default:
-        return false;
-    }
-}
-
-Opened openForWriting(const std::filesystem::path& path, const std::string& vfs, bool withRows) {
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path());
-    }
-    std::string damage;
-    try {
-        return openSound(path, vfs, withRows);
-    } catch (const Damage& e) {
-        damage = e.what();
-    } catch (const SqliteError& e) {
-        if (isPassingTrouble(e.code())) {
-            throw;
-        }
-        damage = e.what();
-    }
+// Moves a file of no use aside, with what rows of it still read, and starts a new one.
+Opened replaceDamaged(const std::filesystem::path& path, const std::string& vfs, bool withRows,
+                      std::string damage) {
     std::vector<Row> rows = withRows ? salvage(path, vfs) : std::vector<Row>{};
     const std::filesystem::path moved = quarantineStoreFile(path);
     Opened fresh = openSound(path, vfs, false);
@@ -275,6 +216,17 @@ Opened openForWriting(const std::filesystem::path& path, const std::string& vfs,
     fresh.damage = std::move(damage);
     fresh.movedTo = moved;
     return fresh;
+}
+
+} // namespace
+
+Opened openForWriting(const std::filesystem::path& path, const std::string& vfs, bool withRows) {
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path());
+    }
+    return sqlite_file::openOrReplace(
+        [&] { return openSound(path, vfs, withRows); },
+        [&](std::string damage) { return replaceDamaged(path, vfs, withRows, std::move(damage)); });
 }
 
 std::vector<Row> readWhatCan(const std::filesystem::path& path, const std::string& vfs) {

@@ -47,10 +47,6 @@ extern const char* const upsertSql;
 constexpr int intType = 0;
 constexpr int floatType = 1;
 
-// Whether a failure may pass (a full or read-only disk, a lock) rather than show a file the
-// game can never use.
-bool isPassingTrouble(int sqliteCode);
-
 } // namespace store_file
 
 } // namespace brawn

@@ -1,12 +1,10 @@
 #include "platform/services/analytics_event.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <random>
-#include <stdexcept>
 
 namespace brawn {
 
@@ -43,29 +41,6 @@ std::string eventTimestampNow() {
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
     return std::string(text, length) + "." + std::to_string(1000 + millis).substr(1) + "Z";
-}
-
-void checkUploadOptions(int batchSize, int capacity, std::chrono::milliseconds retryDelay,
-                        std::chrono::milliseconds maxRetryDelay) {
-    if (batchSize < 1) {
-        throw std::invalid_argument("analytics batch size must be at least 1");
-    }
-    if (capacity < 1) {
-        throw std::invalid_argument("analytics queue capacity must be at least 1");
-    }
-    if (retryDelay.count() < 1 || maxRetryDelay < retryDelay) {
-        throw std::invalid_argument("analytics retry delays must be positive and the cap the "
-                                    "longer");
-    }
-}
-
-std::chrono::milliseconds uploadRetryDelay(int failures, std::chrono::milliseconds first,
-                                           std::chrono::milliseconds cap) {
-    auto delay = first;
-    for (int i = 0; i < failures && delay < cap; ++i) {
-        delay *= 2;
-    }
-    return std::min(delay, cap);
 }
 
 } // namespace brawn

@@ -9,7 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
-#include "platform/prefs/store_file.h"
+#include "platform/prefs/sqlite_file.h"
 #include "platform/prefs/store_quarantine.h"
 #include "platform/services/analytics_event.h"
 
@@ -20,10 +20,8 @@ namespace {
 constexpr std::chrono::milliseconds busyTimeout{50};
 
 // AUTOINCREMENT keeps ids rising even when the table empties, so an upload that is answered
-// late can never remove an event queued after it was sent. Checkpoints are the checkpointer's.
-constexpr const char* schema = "PRAGMA synchronous=NORMAL;"
-                               "PRAGMA wal_autocheckpoint=0;"
-                               "CREATE TABLE IF NOT EXISTS analytics_events ("
+// late can never remove an event queued after it was sent.
+constexpr const char* schema = "CREATE TABLE IF NOT EXISTS analytics_events ("
                                " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                                " status TEXT NOT NULL,"
                                " label TEXT NOT NULL,"
@@ -62,17 +60,6 @@ void addEventIds(SqliteConnection& connection) {
     }
 }
 
-void checkSound(SqliteConnection& connection) {
-    SqliteStatement check(connection, "PRAGMA quick_check");
-    const int rc = check.step();
-    if (rc != SQLITE_ROW) {
-        throw SqliteError(rc, connection.lastError());
-    }
-    if (check.columnText(0) != "ok") {
-        throw SqliteError(SQLITE_CORRUPT, "quick check: " + std::string(check.columnText(0)));
-    }
-}
-
 } // namespace
 
 AnalyticsQueue::AnalyticsQueue(const std::filesystem::path& path, int capacity,
@@ -97,45 +84,35 @@ SqliteConnection AnalyticsQueue::openUsable(const std::filesystem::path& path) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
-    std::string damage;
-    if (std::filesystem::is_directory(path, ignored)) {
-        damage = "a directory is in its place";
-    } else {
-        try {
+    return sqlite_file::openOrReplace(
+        [&] { return open(path); },
+        [&](const std::string& damage) {
+            const auto moved = quarantineStoreFile(path);
+            Log::error("analytics queue " + path.string() + " is damaged (" + damage +
+                       "); moved it to " + moved.string() + " and starting an empty queue");
             return open(path);
-        } catch (const SqliteError& e) {
-            // A disk or folder that refuses the file for now (full, read-only, locked) is not
-            // mended by moving the file.
-            if (store_file::isPassingTrouble(e.code())) {
-                throw;
-            }
-            damage = e.what();
-        }
-    }
-    const auto moved = quarantineStoreFile(path);
-    Log::error("analytics queue " + path.string() + " is damaged (" + damage + "); moved it to " +
-               moved.string() + " and starting an empty queue");
-    return open(path);
+        });
 }
 
 SqliteConnection AnalyticsQueue::open(const std::filesystem::path& path) {
+    sqlite_file::checkSideFiles(path);
     SqliteConnection connection(path);
     connection.setBusyTimeout(busyTimeout);
     // A damaged file is kept exactly as it was for the move aside.
     connection.setCheckpointOnClose(false);
-    checkSound(connection);
-    SqliteStatement mode(connection, "PRAGMA journal_mode=WAL");
-    if (mode.step() != SQLITE_ROW) {
-        throw SqliteError(sqlite3_errcode(connection.handle()), connection.lastError());
-    }
+    sqlite_file::checkSound(connection);
     connection.exec(schema);
     addEventIds(connection);
-    // Every column the queue reads, so that a table of another shape counts as damage here.
-    SqliteStatement shape(connection,
-                          "SELECT id, uid, status, label, timestamp FROM analytics_events LIMIT 1");
-    if (const int rc = shape.step(); rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        throw SqliteError(rc, connection.lastError());
+    {
+        // Every column the queue reads, so that a table of another shape counts as damage here.
+        SqliteStatement shape(
+            connection, "SELECT id, uid, status, label, timestamp FROM analytics_events LIMIT 1");
+        if (const int rc = shape.step(); rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            throw SqliteError(rc, connection.lastError());
+        }
     }
+    // Only a file found sound gets a log, so one moved aside goes without side files.
+    sqlite_file::useWriteAheadLog(connection);
     connection.setCheckpointOnClose(true);
     return connection;
 }

@@ -27,8 +27,8 @@ public:
         std::string timestamp;
     };
 
-    // Opens or creates the file and its folder; a damaged file (or a directory in its place)
-    // is moved aside with one error line. Throws SqliteError when even a new file cannot be
+    // Opens or creates the file and its folder; a damaged file (or a folder in place of the
+    // file or of its log) is moved aside with one error line. Throws SqliteError when even a new file cannot be
     // made (a folder that cannot be written, a full disk).
     AnalyticsQueue(const std::filesystem::path& path, int capacity,
                    WalCheckpointer::Schedule checkpoints = {});

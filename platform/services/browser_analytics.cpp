@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <emscripten/emscripten.h>
 #include <memory>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/log.h"
 #include "platform/services/analytics_event.h"
 
 // The page keeps the queue in its storage as {id, uid, status, label, timestamp}, oldest first.
@@ -45,16 +43,10 @@ struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
 
-BrowserAnalytics::Options checked(BrowserAnalytics::Options options) {
-    checkUploadOptions(options.batchSize, options.capacity, options.retryDelay,
-                       options.maxRetryDelay);
-    return options;
-}
-
 } // namespace
 
 BrowserAnalytics::BrowserAnalytics(Options options)
-    : options_(checked(std::move(options))), fetch_(options_.timeouts) {
+    : uploads_(std::move(options)), fetch_(uploads_.options().timeouts) {
     const std::unique_ptr<char, FreeText> snapshot(brawn_analytics_snapshot());
     const nlohmann::json stored = nlohmann::json::parse(snapshot.get(), nullptr, false);
     if (!stored.is_array()) {
@@ -88,61 +80,34 @@ void BrowserAnalytics::doSend(ProgressionStatus status, const std::string& label
     const std::string json = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     brawn_analytics_put(json.c_str());
     queue_.push_back(std::move(entry));
-    if (queue_.size() > static_cast<std::size_t>(options_.capacity)) {
-        const std::size_t dropped = queue_.size() - static_cast<std::size_t>(options_.capacity);
-        removeThrough(queue_[dropped - 1].id);
-        if (!warnedFull_) {
-            warnedFull_ = true;
-            Log::warning("analytics queue is full (" + std::to_string(options_.capacity) +
-                         " events): the oldest are being dropped");
-        }
+    const auto capacity = static_cast<std::size_t>(uploads_.options().capacity);
+    if (queue_.size() > capacity) {
+        removeThrough(queue_[queue_.size() - capacity - 1].id);
+        uploads_.noteDropped();
     }
 }
 
 void BrowserAnalytics::doPoll() {
     fetch_.poll();
-    if (uploading_ || options_.endpoint.empty() || queue_.empty() ||
-        std::chrono::steady_clock::now() < nextAttempt_) {
-        return;
+    if (uploads_.due() && !queue_.empty()) {
+        startUpload();
     }
-    startUpload();
 }
 
 void BrowserAnalytics::startUpload() {
-    nlohmann::json events = nlohmann::json::array();
-    const std::size_t count = std::min(queue_.size(), static_cast<std::size_t>(options_.batchSize));
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry& e = queue_[i];
-        events.push_back(
-            {{"id", e.uid}, {"status", e.status}, {"label", e.label}, {"timestamp", e.timestamp}});
-    }
-    const std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
-        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::size_t count =
+        std::min(queue_.size(), static_cast<std::size_t>(uploads_.options().batchSize));
+    const std::string body =
+        uploads_.start(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     const double lastId = queue_[count - 1].id;
-    uploading_ = true;
-    fetch_.postJson(options_.endpoint, body,
+    fetch_.postJson(uploads_.options().endpoint, body,
                     [this, lastId](const WebResult& result) { finishUpload(result, lastId); });
 }
 
 void BrowserAnalytics::finishUpload(const WebResult& result, double lastId) {
-    uploading_ = false;
-    if (!result.success) {
-        retryLater();
-        if (!failing_) {
-            failing_ = true;
-            Log::warning("analytics upload failed, events stay queued: " + result.error);
-        }
-        return;
+    if (uploads_.finished(result)) {
+        removeThrough(lastId);
     }
-    failing_ = false;
-    failures_ = 0;
-    removeThrough(lastId);
-}
-
-void BrowserAnalytics::retryLater() {
-    nextAttempt_ = std::chrono::steady_clock::now() +
-                   uploadRetryDelay(failures_, options_.retryDelay, options_.maxRetryDelay);
-    ++failures_;
 }
 
 void BrowserAnalytics::removeThrough(double id) {

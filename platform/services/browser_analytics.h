@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <string>
 
 #include "platform/services/analytics_client.h"
+#include "platform/services/analytics_uploads.h"
 #include "platform/services/browser_fetch.h"
 
 namespace brawn {
@@ -18,17 +18,7 @@ namespace brawn {
 // doubles with each failure up to a cap.
 class BrowserAnalytics final : public AnalyticsClient {
 public:
-    struct Options {
-        // Where batches are posted; empty keeps every event queued.
-        std::string endpoint;
-        int batchSize = 50;
-        int capacity = 10000;
-        // The wait after the first failed upload; it doubles with each failure in a row...
-        std::chrono::milliseconds retryDelay{5000};
-        // ...up to this.
-        std::chrono::milliseconds maxRetryDelay{600000};
-        WebTimeouts timeouts;
-    };
+    using Options = AnalyticsUploadOptions;
 
     // Takes the events the page loaded. Throws std::invalid_argument for a batch size or
     // capacity below 1 or retry delays that are not positive with the cap the longer.
@@ -52,16 +42,10 @@ private:
     void startUpload();
     void finishUpload(const WebResult& result, double lastId);
     void removeThrough(double id);
-    void retryLater();
 
-    Options options_;
+    AnalyticsUploads uploads_;
     std::deque<Entry> queue_;
     double nextId_ = 1;
-    bool uploading_ = false;
-    bool failing_ = false;
-    bool warnedFull_ = false;
-    int failures_ = 0;
-    std::chrono::steady_clock::time_point nextAttempt_{};
     // Last, so that answers still on their way are dropped before the queue goes.
     BrowserFetch fetch_;
 };

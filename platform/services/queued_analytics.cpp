@@ -1,14 +1,9 @@
 #include "platform/services/queued_analytics.h"
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_error.h"
@@ -17,24 +12,13 @@
 
 namespace brawn {
 
-namespace {
-QueuedAnalytics::Options checked(QueuedAnalytics::Options options) {
-    checkUploadOptions(options.batchSize, options.capacity, options.retryDelay,
-                       options.maxRetryDelay);
-    return options;
-}
-} // namespace
-
 QueuedAnalytics::QueuedAnalytics(Options options)
-    : options_(checked(std::move(options))), queue_(options_.queueFile, options_.capacity) {}
+    : uploads_(options), queue_(options.queueFile, options.capacity) {}
 
 void QueuedAnalytics::doSend(ProgressionStatus status, const std::string& label) {
     try {
-        const int dropped = queue_.push(toString(status), label, eventTimestampNow());
-        if (dropped > 0 && !warnedFull_) {
-            warnedFull_ = true;
-            Log::warning("analytics queue is full (" + std::to_string(options_.capacity) +
-                         " events): the oldest are being dropped");
+        if (queue_.push(toString(status), label, eventTimestampNow()) > 0) {
+            uploads_.noteDropped();
         }
     } catch (const SqliteError& error) {
         Log::error(std::string("analytics event lost, the queue cannot be written: ") +
@@ -44,63 +28,36 @@ void QueuedAnalytics::doSend(ProgressionStatus status, const std::string& label)
 
 void QueuedAnalytics::doPoll() {
     worker_.poll();
-    if (uploading_ || options_.endpoint.empty() || queue_.size() == 0 ||
-        std::chrono::steady_clock::now() < nextAttempt_) {
-        return;
+    if (uploads_.due() && queue_.size() > 0) {
+        startUpload();
     }
-    startUpload();
 }
 
 void QueuedAnalytics::startUpload() {
     forgetDelivered();
     std::vector<AnalyticsQueue::Entry> entries;
     try {
-        entries = queue_.oldest(options_.batchSize, deliveredThrough_);
+        entries = queue_.oldest(uploads_.options().batchSize, deliveredThrough_);
     } catch (const SqliteError& error) {
         Log::error(std::string("analytics queue cannot be read: ") + error.what());
-        retryLater();
+        uploads_.retryLater();
         return;
     }
     if (entries.empty()) {
         return;
     }
-    nlohmann::json events = nlohmann::json::array();
-    for (const auto& entry : entries) {
-        events.push_back({{"id", entry.uid},
-                          {"status", entry.status},
-                          {"label", entry.label},
-                          {"timestamp", entry.timestamp}});
-    }
-    // A label that is not valid UTF-8 is sent with replacement characters rather than thrown on.
-    std::string body = nlohmann::json{{"events", std::move(events)}}.dump(
-        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string body = uploads_.start(entries.begin(), entries.end());
     const int lastId = entries.back().id;
-    uploading_ = true;
-    worker_.submit(
-        std::make_unique<JsonPost>(options_.endpoint, std::move(body), options_.timeouts),
-        [this, lastId](const WebResult& result) { finishUpload(result, lastId); });
+    const AnalyticsUploadOptions& options = uploads_.options();
+    worker_.submit(std::make_unique<JsonPost>(options.endpoint, std::move(body), options.timeouts),
+                   [this, lastId](const WebResult& result) { finishUpload(result, lastId); });
 }
 
 void QueuedAnalytics::finishUpload(const WebResult& result, int lastId) {
-    uploading_ = false;
-    if (!result.success) {
-        retryLater();
-        if (!failing_) {
-            failing_ = true;
-            Log::warning("analytics upload failed, events stay queued: " + result.error);
-        }
-        return;
+    if (uploads_.finished(result)) {
+        deliveredThrough_ = lastId;
+        forgetDelivered();
     }
-    failing_ = false;
-    failures_ = 0;
-    deliveredThrough_ = lastId;
-    forgetDelivered();
-}
-
-void QueuedAnalytics::retryLater() {
-    nextAttempt_ = std::chrono::steady_clock::now() +
-                   uploadRetryDelay(failures_, options_.retryDelay, options_.maxRetryDelay);
-    ++failures_;
 }
 
 void QueuedAnalytics::forgetDelivered() {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "platform/services/analytics_client.h"
 #include "platform/services/analytics_queue.h"
+#include "platform/services/analytics_uploads.h"
 #include "platform/services/curl_worker.h"
-#include "platform/services/web_timeouts.h"
 
 namespace brawn {
 
@@ -21,22 +20,13 @@ namespace brawn {
 // retried after a delay that doubles with each failure up to a cap; the frame loop never waits.
 class QueuedAnalytics final : public AnalyticsClient {
 public:
-    struct Options {
+    struct Options : AnalyticsUploadOptions {
         std::filesystem::path queueFile;
-        // Where batches are posted; empty keeps every event queued.
-        std::string endpoint;
-        int batchSize = 50;
-        // Beyond this many waiting events the oldest are dropped.
-        int capacity = 10000;
-        // The wait after the first failed upload; it doubles with each failure in a row...
-        std::chrono::milliseconds retryDelay{5000};
-        // ...up to this.
-        std::chrono::milliseconds maxRetryDelay{600000};
-        WebTimeouts timeouts;
     };
 
-    // Throws std::invalid_argument for a batch size or capacity below 1, and SqliteError when
-    // the queue file cannot be opened.
+    // Throws std::invalid_argument for a batch size or capacity below 1 or retry delays that
+    // are not positive with the cap the longer, and SqliteError when the queue file cannot be
+    // opened.
     explicit QueuedAnalytics(Options options);
 
     // Events written and not yet accepted by the endpoint.
@@ -49,22 +39,16 @@ protected:
 private:
     void startUpload();
     void finishUpload(const WebResult& result, int lastId);
-    void retryLater();
     // Removes what the endpoint has accepted, or keeps it out of uploads while the queue
     // refuses.
     void forgetDelivered();
 
-    Options options_;
+    AnalyticsUploads uploads_;
     AnalyticsQueue queue_;
-    bool uploading_ = false;
-    bool failing_ = false;
     bool removeFailing_ = false;
-    int failures_ = 0;
     // Every event up to this queue id was delivered; they stay out of uploads even while the
     // queue cannot remove them.
     int deliveredThrough_ = 0;
-    bool warnedFull_ = false;
-    std::chrono::steady_clock::time_point nextAttempt_{};
     // Last, so that it stops before the queue its callbacks touch goes away.
     CurlWorker worker_;
 };

@@ -17,6 +17,18 @@ using Kind = UiElement::Kind;
 constexpr float touching = 0.5f;
 // Fainter panels neither hide nor back anything.
 constexpr float solidEnough = 0.1f;
+// A backdrop fainter than this dims the screen under it, which stays in view as the context of
+// a dialog; a denser one stands for a screen of its own, and a text or control that still shows
+// through it reads as a ghost of another screen. An opaque one hides what lies under it.
+constexpr float dimsAtMost = 0.8f;
+constexpr float opaque = 0.999f;
+// How far a text keeps from a control it is not drawn on, and from a picture beside it (an
+// icon may sit close to its label): a share of the font size, and never less than these
+// reference pixels.
+constexpr float controlGapShare = 0.3f;
+constexpr float narrowestControlGap = 12.0f;
+constexpr float pictureGapShare = 0.1f;
+constexpr float narrowestPictureGap = 4.0f;
 // An outline counts as the text's background when it is at least this wide: a share of the
 // font size, and never less than two reference pixels.
 constexpr float outlineShare = 0.05f;
@@ -51,6 +63,14 @@ bool holds(const Rect& outer, const Rect& inner, float margin = 0) {
     return inner.x - margin >= outer.x - touching && inner.y - margin >= outer.y - touching &&
            inner.x + inner.width + margin <= outer.x + outer.width + touching &&
            inner.y + inner.height + margin <= outer.y + outer.height + touching;
+}
+
+// How far apart two boxes lie: along the axis on which they are furthest apart; 0 when they
+// touch or overlap.
+float distance(const Rect& a, const Rect& b) {
+    const float dx = std::max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+    const float dy = std::max(b.y - (a.y + a.height), a.y - (b.y + b.height));
+    return std::max({dx, dy, 0.0f});
 }
 
 bool within(const UiElement& e, int index) {
@@ -88,6 +108,7 @@ public:
             overlaps(static_cast<int>(i));
             covers(static_cast<int>(i));
             if (e_[i].kind == Kind::Text) {
+                crowding(static_cast<int>(i));
                 safeArea(e_[i]);
                 panels(static_cast<int>(i));
                 contrast(static_cast<int>(i));
@@ -102,16 +123,25 @@ private:
         faults_.push_back({kind, a.name, other, std::move(detail)});
     }
 
-    // Under a backdrop that covers it by design, an element is out of play.
+    // Under a backdrop that covers it by design, an element is out of play; if it still shows
+    // through a backdrop that stands for a screen of its own, it is a ghost on that screen.
     void findHidden() {
         for (std::size_t j = 0; j < e_.size(); ++j) {
-            if (!e_[j].coversBelow || e_[j].color.a < solidEnough) {
+            const UiElement& backdrop = e_[j];
+            if (!backdrop.coversBelow || backdrop.color.a < solidEnough) {
                 continue;
             }
+            const bool ghosts = backdrop.color.a >= dimsAtMost && backdrop.color.a < opaque;
             for (std::size_t i = 0; i < j; ++i) {
-                if (holds(e_[j].rect, box(e_[i]))) {
-                    hidden_[i] = true;
+                if (!holds(backdrop.rect, box(e_[i]))) {
+                    continue;
                 }
+                if (ghosts && !hidden_[i] && isSubject(e_[i]) && !e_[i].passesOver) {
+                    fault(LayoutFault::Kind::ShowsThrough, e_[i], backdrop.name,
+                          e_[i].name + " shows through " + backdrop.name +
+                              ": hide it while that screen is up");
+                }
+                hidden_[i] = true;
             }
         }
     }
@@ -148,6 +178,30 @@ private:
                 continue;
             }
             fault(LayoutFault::Kind::Covered, a, c.name, c.name + " covers " + a.name);
+        }
+    }
+
+    // A text and a control or picture beside it keep a gap, so that neither seems part of the
+    // other.
+    void crowding(int i) {
+        const UiElement& a = e_[static_cast<std::size_t>(i)];
+        const float controlGap = std::max(narrowestControlGap, a.fontSize * controlGapShare);
+        const float pictureGap = std::max(narrowestPictureGap, a.fontSize * pictureGapShare);
+        for (std::size_t j = 0; j < e_.size(); ++j) {
+            const UiElement& b = e_[j];
+            const bool control = b.kind == Kind::Button;
+            const float gap = control ? controlGap : pictureGap;
+            if (!(control || (b.kind == Kind::Image && b.picture)) || hidden_[j] || b.passesOver ||
+                b.color.a < solidEnough || a.drawnOn == static_cast<int>(j) ||
+                within(a, static_cast<int>(j)) || b.drawnOn == i || within(b, i)) {
+                continue;
+            }
+            const float apart = distance(a.ink, b.rect);
+            if (apart > 0 && apart < gap) {
+                fault(LayoutFault::Kind::Crowded, a, b.name,
+                      a.name + format(" comes within %.0f units of ", apart) + b.name +
+                          format(" (it keeps %.0f clear)", gap));
+            }
         }
     }
 

@@ -22,7 +22,10 @@ struct SafeArea {
 // What every screen must hold to, at every moment:
 // - no two texts or controls overlap, unless one is declared drawn on the other;
 // - nothing covers a text or a control, unless it is declared to pass over (a hint hand) or to
-//   cover what lies under it (a dialog's backdrop, which hides it by design);
+//   cover what lies under it (a dialog's backdrop, which hides it by design); a backdrop dense
+//   enough to stand for a screen of its own, yet not opaque, leaves what is under it showing
+//   through as a ghost, so the screens under it must hide their texts and controls;
+// - a text keeps a gap from the controls and pictures beside it;
 // - every text lies inside the safe area, and stays clear of the edges of the panels it is
 //   drawn on by a margin;
 // - every text reads at `minContrast` or better against the worst background it can have: its
@@ -34,7 +37,15 @@ struct LayoutRule {
 };
 
 struct LayoutFault {
-    enum class Kind { Overlap, Covered, OutsideSafeArea, OffPanel, LowContrast };
+    enum class Kind {
+        Overlap,
+        Covered,
+        ShowsThrough,
+        Crowded,
+        OutsideSafeArea,
+        OffPanel,
+        LowContrast
+    };
     Kind kind = Kind::Overlap;
     // The element at fault, and the one it meets (empty for the safe area and for contrast).
     std::string element;

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -46,6 +48,18 @@ void UiSystem::layout() {
     }
 }
 
+void UiSystem::holdPresses(double seconds) {
+    heldUntil_ = std::max(heldUntil_, scene_.engine().time().realtimeSinceStartup() + seconds);
+}
+
+bool UiSystem::pressesHeld() const {
+    return scene_.engine().time().realtimeSinceStartup() < heldUntil_;
+}
+
+bool UiSystem::releasedWithin(double seconds) const {
+    return scene_.engine().time().realtimeSinceStartup() - releasedAt_ <= seconds;
+}
+
 bool UiSystem::isPointerOverElement() const {
     return primary_ && isPointerOverElement(*primary_);
 }
@@ -75,12 +89,14 @@ void UiSystem::trackTouch(const Input& input) {
         if (!finger || finger->phase == TouchPhase::Canceled) {
             tracker_.cancel();
         } else if (finger->phase == TouchPhase::Ended) {
+            releasedAt_ = scene_.engine().time().realtimeSinceStartup();
             tracker_.release(finger->position, hitAt(finger->position));
         } else {
             tracker_.move(finger->position);
         }
     }
-    if (!tracker_.active() && input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began) {
+    if (!tracker_.active() && !pressesHeld() && input.touchCount() > 0 &&
+        input.touch(0).phase == TouchPhase::Began) {
         const Touch& t = input.touch(0);
         tracker_.press(t.fingerId, t.position, hitAt(t.position), selected_);
     }
@@ -90,6 +106,7 @@ void UiSystem::trackMouse(const Input& input) {
     const Vec2 position = input.mousePosition();
     if (tracker_.active()) {
         if (input.mouseButtonUp(0)) {
+            releasedAt_ = scene_.engine().time().realtimeSinceStartup();
             tracker_.release(position, hitAt(position));
         } else if (input.mouseButton(0)) {
             tracker_.move(position);
@@ -97,7 +114,7 @@ void UiSystem::trackMouse(const Input& input) {
             tracker_.cancel();
         }
     }
-    if (!tracker_.active() && input.mouseButtonDown(0)) {
+    if (!tracker_.active() && !pressesHeld() && input.mouseButtonDown(0)) {
         tracker_.press(PointerEvent::mouseId, position, hitAt(position), selected_);
     }
 }

@@ -26,8 +26,17 @@ public:
 
     // Once per frame, by the engine, after the physics steps and before the frame hooks.
     void processPointer(const Input& input);
-    // Scene reload: forgets the press, the selection and what the pointer was over.
+    // Scene reload: forgets the press, the selection and what the pointer was over; a hold on
+    // presses stays, as a tap that closed a screen by reloading must not land on the next.
     void reset();
+    // Presses that begin in the next `seconds` of real time go nowhere, and so does each of
+    // them until it lifts: the tap that closed a dialog, doubled in haste, must not land on
+    // what lay under it. A longer hold already under way stays.
+    void holdPresses(double seconds);
+    bool pressesHeld() const;
+    // A press of the pointer ended within the last `seconds` of real time (this frame's
+    // included, even while its click is being heard), reloads or not.
+    bool releasedWithin(double seconds) const;
     // Places canvases and elements for the current screen size and cameras. Part of
     // processPointer; the front-end runs it again before drawing, as cameras move in between.
     void layout();
@@ -57,6 +66,8 @@ private:
     Ref<SceneObject> selected_;
     std::vector<std::pair<int, Ref<SceneObject>>> over_;
     std::optional<int> primary_;
+    double heldUntil_ = 0;
+    double releasedAt_ = -1e9;
 };
 
 } // namespace brawn

@@ -79,7 +79,8 @@ export function sharedBrowser() {
 // The screens as the game lays them out now (the page needs ?trace=1): `elements`, every
 // visible element by name with its rectangle in CSS pixels of the page, its centre and, for a
 // button, whether it takes taps; `toPage(x, y)`, a point of the reference frame (from its top
-// left) on the page. Found from the game itself, so a change of layout cannot mislead a test.
+// left) on the page; `area`, the reference frame's rectangle on the page. Found from the game
+// itself, so a change of layout cannot mislead a test.
 export async function screens(page) {
     const from = await page.evaluate('(window.brawnTrace || []).length');
     await page.evaluate('window.brawnTraceScreens()');
@@ -96,7 +97,7 @@ export async function screens(page) {
         const rect = { ...toPage(x, y), width: w * sx, height: h * sy };
         elements.set(e.name, { ...e, ...rect, centre: { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 } });
     }
-    return { elements, toPage };
+    return { elements, toPage, area: { x: left, y: top, width, height } };
 }
 
 // Waits until the control of that name is on screen, takes taps and has stopped moving (the

@@ -3,8 +3,8 @@
 // no-internet notice shows when the probe cannot get through.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { firstFrameBudgetMs, openGame, phone, sharedBrowser, sleep, trace, waitForSaves } from './game_page.mjs';
-import { decodePng, pictureStats } from './png.mjs';
+import { firstFrameBudgetMs, openGame, phone, screens, sharedBrowser, sleep, trace, waitForSaves } from './game_page.mjs';
+import { bandMean, decodePng, pictureStats } from './png.mjs';
 // The middle of the training screen, where a tap punches the target.
 const trainingSpot = { x: phone.width / 2, y: phone.height * 0.6 };
 
@@ -32,9 +32,23 @@ describe('the page', () => {
         await sleep(500);
         const picture = decodePng(await page.screenshot());
         const stats = pictureStats(picture);
-        // The game area is 9:16 inside a 390x844 screen, so about 83% of it is the game.
-        assert.ok(stats.litShare > 0.6, `only ${Math.round(stats.litShare * 100)}% of the screen is drawn`);
+        assert.ok(stats.litShare > 0.95, `only ${Math.round(stats.litShare * 100)}% of the screen is drawn`);
         assert.ok(stats.colours > 50, `only ${stats.colours} colours on screen`);
+        // The game is 9:16 inside a taller screen: the bands above and below it carry on the
+        // colours of its top and bottom edges.
+        const { area } = await screens(page);
+        const scale = picture.width / phone.width;
+        const top = Math.round(area.y * scale);
+        const bottom = Math.round((area.y + area.height) * scale);
+        assert.ok(top > 20 && picture.height - bottom > 20, `bands of ${top} and ${picture.height - bottom} pixels`);
+        const bands = [
+            ['above', bandMean(picture, 0, top - 2), bandMean(picture, top + 2, top + 8)],
+            ['below', bandMean(picture, bottom + 2, picture.height), bandMean(picture, bottom - 8, bottom - 2)],
+        ];
+        for (const [where, band, edge] of bands) {
+            const apart = Math.max(...band.map((v, c) => Math.abs(v - edge[c])));
+            assert.ok(apart < 16, `the band ${where} is ${band.map(Math.round)}, the edge beside it ${edge.map(Math.round)}`);
+        }
         assert.equal(await page.evaluate('document.getElementById("loading").hidden'), true);
         const loads = await trace(page, 'load');
         assert.equal(loads[0]?.area, 'Training');
@@ -42,7 +56,7 @@ describe('the page', () => {
         await page.send('Page.close');
     });
 
-    test('a touch on the training area earns coins and vibrates; a second finger does nothing', async () => {
+    test('a touch on the training area earns coins and vibrates; a second finger is ignored, even as the first lifts', async () => {
         const page = await openGame(shared.browser, shared.site, {
             query: '?trace=1&pixelRatio=1',
             setup: recordVibrations,
@@ -75,6 +89,24 @@ describe('the page', () => {
         await sleep(800);
         const heldCoins = (await trace(page, 'store')).slice(heldStart).filter((l) => l.key === 'Coins');
         assert.ok(heldCoins.length <= 1, `the second finger punched ${heldCoins.length} times`);
+
+        // The first finger lifting while a second one is still down is still its tap.
+        await sleep(1500);
+        const liftStart = (await trace(page, 'store')).length;
+        const second = { x: trainingSpot.x + 60, y: trainingSpot.y, id: 2 };
+        for (let i = 0; i < 3; i++) {
+            await page.touch('touchStart', [first]);
+            await sleep(100);
+            await page.touch('touchStart', [first, second]);
+            await sleep(100);
+            await page.touch('touchMove', [second]);
+            await sleep(100);
+            await page.touch('touchEnd', []);
+            await sleep(600);
+        }
+        await sleep(500);
+        const liftCoins = (await trace(page, 'store')).slice(liftStart).filter((l) => l.key === 'Coins');
+        assert.equal(liftCoins.length, 3, 'a tap for each lift of the first finger');
         assert.deepEqual(page.consoleErrors, []);
 
         // The coins are still there after a reload, on screen and in the game's own count.

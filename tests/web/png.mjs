@@ -66,3 +66,14 @@ export function pictureStats({ width, height, channels, pixels }) {
     }
     return { litShare: lit / (width * height), colours: colours.size };
 }
+
+// The mean colour [r, g, b] of the rows from y0 up to y1 (not included).
+export function bandMean({ width, channels, pixels }, y0, y1) {
+    const sum = [0, 0, 0];
+    for (let y = y0; y < y1; y++) {
+        for (let x = 0; x < width; x++) {
+            for (let c = 0; c < 3; c++) sum[c] += pixels[(y * width + x) * channels + c];
+        }
+    }
+    return sum.map((s) => s / (width * (y1 - y0)));
+}

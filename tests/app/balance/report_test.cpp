@@ -22,11 +22,12 @@ std::size_t indexOf(const std::vector<TapStyle>& styles, const TapStyle& style) 
                                     styles.begin());
 }
 
-// Four levels: two that every bot wins as they are and that play alike, then two that need
-// 2 and 3 Stamina upgrades (300 and 600 coins, twice as many); Power changes level 3.
+// Five levels: two that every bot wins as they are and that play alike, then three that need
+// 1, 3 and 4 Stamina upgrades (100, 600 and 1000 coins: two upgrades more, 6 times the coins,
+// then one more, 1.67 times); Power changes level 3.
 StudyResults madeUpStudy() {
     StudyResults study;
-    study.options.lastLevel = 4;
+    study.options.lastLevel = 5;
     study.options.fps = {60};
     study.options.seeds = 1;
     study.options.trainingMinutes = 0;
@@ -34,8 +35,8 @@ StudyResults madeUpStudy() {
     study.styles = allTapStyles();
     FrameRateResults r;
     const std::size_t ref = indexOf(study.styles, referenceStyle);
-    const int needed[] = {0, 0, 2, 3};
-    for (int level = 1; level <= 4; ++level) {
+    const int needed[] = {0, 0, 1, 3, 4};
+    for (int level = 1; level <= 5; ++level) {
         for (std::size_t s = 0; s < study.styles.size(); ++s) {
             r.bare[level].push_back({level <= 2 ? won : lost});
             Need need;
@@ -63,8 +64,9 @@ TEST(CurveChecksTest, FindTheStepsTheSameLevelsAndWhatEachUpgradeChanges) {
              "Level 1 won by every bot in every fight within 30 s, no upgrades (60 fps): yes",
              "Levels 2-4 won without upgrades in every fight by bursts 8/s (60 fps): no, levels "
              "3, 4",
-             "Coins needed by bursts 8/s (60 fps): largest step over the level before 2.00 at "
-             "level 4; above 1.6 at levels 4",
+             "Coins needed by bursts 8/s (60 fps): largest step over the level before 6.00 at "
+             "level 4; above 1.6 at levels 4, 5; of these one upgrade more than the level "
+             "before: 5",
              "Levels that play like the level before for every bot (60 fps): 2",
          }) {
         EXPECT_TRUE(hasLine(checks, expected)) << expected;
@@ -78,25 +80,25 @@ TEST(CurveChecksTest, FindTheStepsTheSameLevelsAndWhatEachUpgradeChanges) {
         return l.find("1 Stamina upgrades change") != std::string::npos;
     });
     ASSERT_NE(stamina, checks.end());
-    EXPECT_NE(stamina->find("bursts 8/s at 3, 4"), std::string::npos) << *stamina;
+    EXPECT_NE(stamina->find("bursts 8/s at 3, 4, 5"), std::string::npos) << *stamina;
 }
 
 TEST(BalanceReportTest, WritesTheTablesEveryFightAndThePlot) {
     const StudyResults study = madeUpStudy();
     std::ostringstream tables;
-    writeTables(study, "brawn balance --levels 1-4", tables);
+    writeTables(study, "brawn balance --levels 1-5", tables);
     const std::string md = tables.str();
-    EXPECT_NE(md.find("`brawn balance --levels 1-4`"), std::string::npos);
+    EXPECT_NE(md.find("`brawn balance --levels 1-5`"), std::string::npos);
     EXPECT_NE(md.find("| 4 | 600, 1.0 s |"), std::string::npos) << "coins needed by level";
-    EXPECT_NE(md.find("| 2.00 |"), std::string::npos) << "the step over the level before";
+    EXPECT_NE(md.find("| 6.00 |\n| 5 |"), std::string::npos) << "the step over the level before";
 
     std::ostringstream fights;
     writeFights(study, fights);
     const std::string csv = fights.str();
     // One line a fight: without upgrades, with the coins needed, and the upgrade effects.
     const auto lines = std::count(csv.begin(), csv.end(), '\n');
-    EXPECT_EQ(lines, 1 + 4 * 8 + 4 * 8 + 4 * 4 * 3);
-    EXPECT_NE(csv.find("stamina,60,4,b8,3,0,1,won,1.000,,"), std::string::npos);
+    EXPECT_EQ(lines, 1 + 5 * 8 + 5 * 8 + 5 * 4 * 3);
+    EXPECT_NE(csv.find("stamina,60,5,b8,4,0,1,won,1.000,,"), std::string::npos);
 
     std::ostringstream plot;
     writeCurvePlot(study, plot);
@@ -111,8 +113,8 @@ TEST(BalanceReportTest, WritesTheTablesEveryFightAndThePlot) {
 TEST(StudyTest, MeasuresEveryBotAtEveryLevelAndSearchesTheCoinsNeeded) {
     StudyOptions options;
     options.fps = {60};
-    options.firstLevel = 8;
-    options.lastLevel = 9;
+    options.firstLevel = 10;
+    options.lastLevel = 11;
     options.seeds = 1;
     options.maxUpgrades = 3;
     options.trainingMinutes = 0;
@@ -126,12 +128,12 @@ TEST(StudyTest, MeasuresEveryBotAtEveryLevelAndSearchesTheCoinsNeeded) {
     const FrameRateResults& r = study.byFps[0];
     const std::size_t ref = indexOf(study.styles, referenceStyle);
     const std::size_t slow = indexOf(study.styles, {TapStyle::Kind::Bursts, 3});
-    EXPECT_EQ(winShare(r.bare.at(8)[ref]), 1.0);
-    EXPECT_EQ(coinsNeeded(r, 8, ref), 0);
-    // Slow bursts do not win level 9 as they are and need a bigger tank.
-    EXPECT_EQ(winShare(r.bare.at(9)[slow]), 0.0);
-    EXPECT_EQ(coinsNeeded(r, 9, slow), 100);
-    EXPECT_EQ(r.effects.at(9).size(), 4u) << "the bursting bots";
+    EXPECT_EQ(winShare(r.bare.at(10)[ref]), 1.0);
+    EXPECT_EQ(coinsNeeded(r, 10, ref), 0);
+    // Slow bursts do not win level 11 as they are and need a tank two taps bigger.
+    EXPECT_EQ(winShare(r.bare.at(11)[slow]), 0.0);
+    EXPECT_EQ(coinsNeeded(r, 11, slow), 300);
+    EXPECT_EQ(r.effects.at(11).size(), 4u) << "the bursting bots";
     EXPECT_NE(log.str().find("without upgrades: 100%"), std::string::npos);
 }
 

@@ -17,12 +17,13 @@ TEST(AutoplayProgressTest, PassesLevelTenWithinHalfAnHour) {
     const bool passed = game.runUntil(
         [&] {
             bot.step();
-            return game.prefs().getInt(keys::LvlDisplay, 1) > 10 || bot.stuck();
+            // The level advances with the win's pay, a step before the bot sees the result.
+            return bot.progress().fightsWon >= 10 || bot.stuck();
         },
         30 * 60);
     EXPECT_TRUE(passed && !bot.stuck()) << "the bot won " << bot.progress().fightsWon
                                         << " fights and lost " << bot.progress().fightsLost;
-    EXPECT_GE(bot.progress().fightsWon, 10);
+    EXPECT_GT(game.prefs().getInt(keys::LvlDisplay, 1), 10);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/runner/autoplay.h"
 #include "app/runner/script.h"
 #include "app/runner/script_player.h"
+#include "game/fight/fight_fixture.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
@@ -54,6 +55,51 @@ TEST(AutoplayTest, AfterARefusedTattooTheBotWipesTheDrawingAndTracesAgain) {
     EXPECT_TRUE(applied);
     EXPECT_EQ(bot.progress().tattoos, 1);
 }
+
+// In a fight the bot taps until the tank is empty, whatever its size, and starts again only
+// once the bar is full: a tap into a refilling tank would stop the refill.
+class AutoplayFightTest : public ::testing::TestWithParam<test::FramePattern> {};
+
+TEST_P(AutoplayFightTest, BurstsEmptyTheTankAndWaitUntilItIsFull) {
+    test::GameHarness game;
+    game.setFrameTimes(GetParam().frames);
+    // Six Stamina upgrades: a tank of eleven taps.
+    game.prefs().setInt(keys::MaxStamina, 220);
+    game.prefs().setFloat(keys::IncStaminaAmount, 1.6f);
+    test::enterFightIn(game, 1);
+    PlayerScript& fighter = test::fighterOf(game);
+    // Taps that score nothing, so the fight runs its 10 s until the opponent wins it.
+    fighter.pointIncAmount = 0;
+    Autoplay bot(game.engine());
+    const float full = fighter.staminaAmount;
+    float before = full;
+    int bursts = 0;
+    int emptied = 0;
+    bool refilling = false;
+    game.runUntil(
+        [&] {
+            bot.step();
+            const float now = fighter.staminaAmount;
+            if (now < before) {
+                EXPECT_FALSE(refilling) << "a tap into a tank at " << before;
+                bursts += before == full ? 1 : 0;
+            }
+            emptied += now == 0 && before > 0 ? 1 : 0;
+            refilling = (refilling || now == 0) && now < full;
+            before = now;
+            return fighter.IsResult;
+        },
+        12);
+    EXPECT_EQ(fighter.point, 50) << "lost, after its 10 s";
+    // Each burst is eleven taps 0.1 s apart, and the tank is full again about 1.5 s after the
+    // last; the fight may end in a burst.
+    EXPECT_GE(bursts, 4);
+    EXPECT_LE(bursts, 5);
+    EXPECT_GE(emptied, bursts - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AutoplayFightTest,
+                         ::testing::ValuesIn(test::someFramePatterns()), test::patternName);
 
 } // namespace
 } // namespace brawn::app

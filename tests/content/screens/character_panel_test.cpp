@@ -95,6 +95,8 @@ TEST_F(CharacterPanelTest, TheUnlockQuestionNamesTheCharacterAndItsPrice) {
     tap("CharacterNo");
     EXPECT_FALSE(shown("CharacterYesNo"));
     EXPECT_EQ(UiManager::TotalCoins(), 5000);
+    // Past the moment in which a closing tap's double is not heard.
+    game.run(0.35);
 
     tap("Character1");
     ASSERT_TRUE(shown("CharacterYesNo"));
@@ -103,6 +105,33 @@ TEST_F(CharacterPanelTest, TheUnlockQuestionNamesTheCharacterAndItsPrice) {
     tap("CharacterYes");
     EXPECT_EQ(UiManager::TotalCoins(), 4000);
     EXPECT_EQ(game.prefs().getInt(keys::CurrentPlayer, 0), 1);
+}
+
+TEST_F(CharacterPanelTest, ADoubleTapOnYesBuysOnceAndTheSecondTapGoesNowhere) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        const double frameTime = 1.0 / fps;
+        game.prefs().setInt(keys::unlockedPlayerOf(1), 0);
+        game.prefs().setInt(keys::CurrentPlayer, 0);
+        game.relaunch();
+        start(1500);
+        tap("Character1", frameTime);
+        ASSERT_TRUE(shown("CharacterYesNo"));
+        const Vec2 yes = rectOf("CharacterYes").screenRect().center();
+        tap("CharacterYes", frameTime);
+        EXPECT_FALSE(shown("CharacterYesNo"));
+        // The second tap lands where YES was, on training, 0.1 s later.
+        Input& input = game.engine().input();
+        game.harness().frames(static_cast<int>(0.1 / frameTime), frameTime);
+        input.setMousePosition(yes);
+        input.setMouseButton(0, true);
+        game.harness().frames(2, frameTime);
+        input.setMouseButton(0, false);
+        game.harness().frames(fps, frameTime);
+        EXPECT_EQ(UiManager::TotalCoins(), 500) << "bought once, and nothing punched";
+        EXPECT_EQ(game.prefs().getInt(keys::CurrentPlayer, 0), 1);
+        EXPECT_EQ(game.prefs().getInt(keys::Tutorial, 0), 0) << "the tap punched nothing";
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/runner/script.h"
 #include "app/runner/script_player.h"
 #include "app/runner/ui_trace.h"
+#include "content/areas/tattoo_catalogue.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
@@ -167,6 +169,36 @@ TEST_P(ScreenLayoutTest, Training) {
     check("muscle-up");
 }
 
+// The largest values the game can hold still fit their labels: the coin total, the prices and
+// the upgrades' values, each near the top of its range.
+TEST_P(ScreenLayoutTest, BigNumbers) {
+    game->frames(1);
+    // Five figures are shown exact: the widest total.
+    game->prefs().setInt(keys::Coins, 88'888);
+    game->prefs().setInt(keys::UpgradePowerCoin, 1'987'654'300);
+    game->prefs().setInt(keys::UpgradeStaminaCoin, 9'876'500);
+    game->prefs().setInt(keys::MaxPower, storedAmountCap);
+    game->prefs().setInt(keys::MaxStamina, 98'760);
+    game->prefs().setInt(keys::PunchMoneyReward, 123'456'789);
+    // Read as training opens.
+    LevelManager::moveToTraining = true;
+    game->scene().requestReload();
+    game->run(1.5);
+    check("training, the largest amounts");
+    play("tap\nwait 0.2\n");
+    check("training, a big reward per hit");
+    play("click Character1\n");
+    until("CharacterYesNo", 1.0);
+    check("the unlock question, rich");
+    game->click("CharacterNo");
+    UiManager::TotalCoins(std::numeric_limits<int>::max());
+    game->frames(2);
+    game->click("Fight");
+    ASSERT_TRUE(game->runUntil([&] { return game->loads().size() == 3; }, 12.0));
+    game->run(4.0);
+    check("fight, the strongest fighter");
+}
+
 TEST_P(ScreenLayoutTest, FightAndWin) {
     game->prefs().setInt(keys::LvlDisplay, 3); // the first level that offers over-power
     game->prefs().setInt(keys::Level, 2);
@@ -175,7 +207,7 @@ TEST_P(ScreenLayoutTest, FightAndWin) {
     game->run(0.8);
     check("fight countdown");
     ASSERT_TRUE(game->runUntil([] { return UiManager::IsPlaying(); }, 5.0));
-    // Each tap scores 14, so two leave the fight open for the screens that follow.
+    // Each tap scores 16, so two leave the fight open for the screens that follow.
     play("tap 2 every 0.1\n");
     check("fight");
     // The hint a player who stops tapping gets, shown here without the long wait for it.
@@ -210,6 +242,24 @@ TEST_P(ScreenLayoutTest, Tattoo) {
     until("DrawCanvas", 8.0);
     game->run(0.5);
     check("tattoo drawing");
+    EXPECT_FALSE(shown("LevelText")) << "the training caption is off in the shop";
+    // Each tattoo's name beside the picture and the turn button.
+    const std::vector<content::TattooDesign>& designs = content::tattooDesigns();
+    SceneObject* shownName = nullptr;
+    for (const content::TattooDesign& design : designs) {
+        if (SceneObject* name = game->scene().find("TattooName" + design.name)) {
+            shownName = name;
+        }
+    }
+    ASSERT_NE(shownName, nullptr);
+    for (const content::TattooDesign& design : designs) {
+        SceneObject& name = *game->scene().findAny("TattooName" + design.name);
+        shownName->setActive(false);
+        name.setActive(true);
+        shownName = &name;
+        game->frames(1);
+        check("tattoo drawing, " + design.name);
+    }
     play("draw Heart\nclick TattooDone\n");
     ASSERT_TRUE(shown("TattooRefused"));
     check("tattoo refused");
@@ -220,6 +270,9 @@ TEST_P(ScreenLayoutTest, Tattoo) {
     game->click("ApplyTattoo");
     until("ApplyTattooUi", 3.0);
     check("tattoo on its way");
+    ASSERT_TRUE(game->runUntil([&] { return !shown("ApplyTattooUi"); }, 6.0));
+    check("tattoo machine at work");
+    EXPECT_FALSE(shown("LevelText")) << "nor is it on while the machine works";
     ASSERT_TRUE(game->runUntil([&] { return game->loads().size() == 2; }, 12.0));
     game->run(1.0);
     check("tattoo area");
@@ -243,24 +296,45 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ScreenLayoutTest,
                              return "OfflineAndUnsaved";
                          });
 
-TEST(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
-    test::GameHarness game;
-    const auto measure = app::screenTextMeasure();
-    if (!measure) {
-        GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+// The rule at work on the real game: a fault made on purpose is found and named.
+class ScreenLayoutRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        measure = app::screenTextMeasure();
+        if (!measure) {
+            GTEST_SKIP() << "the screens' typeface is not available to measure labels";
+        }
     }
+    // A fault of that kind between the two elements, named either way round.
+    void expectNamed(LayoutFault::Kind kind, const std::string& a, const std::string& b) {
+        const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
+        const bool named = std::any_of(faults.begin(), faults.end(), [&](const LayoutFault& f) {
+            const bool pair = (f.element == a && f.other == b) || (f.element == b && f.other == a);
+            return f.kind == kind && pair;
+        });
+        EXPECT_TRUE(named) << describe(faults);
+    }
+
+    test::GameHarness game;
+    std::unique_ptr<TextMeasure> measure;
+};
+
+TEST_F(ScreenLayoutRuleTest, ALabelMovedOverAnotherIsNamedWithIt) {
     game.run(1.5);
     RectTransform& caption = *game.scene().find("LevelText")->getComponent<RectTransform>();
     const RectTransform& coins = *game.scene().find("CoinText")->getComponent<RectTransform>();
     caption.setAnchors(coins.anchorMin(), coins.anchorMax());
     caption.setAnchoredPosition(coins.anchoredPosition());
-    const auto faults = checkLayout(takeUiSnapshot(game.engine().ui(), measure.get()));
-    const bool named = std::any_of(faults.begin(), faults.end(), [](const LayoutFault& f) {
-        const bool pair = (f.element == "LevelText" && f.other == "CoinText") ||
-                          (f.element == "CoinText" && f.other == "LevelText");
-        return f.kind == LayoutFault::Kind::Overlap && pair;
-    });
-    EXPECT_TRUE(named) << describe(faults);
+    expectNamed(LayoutFault::Kind::Overlap, "LevelText", "CoinText");
+}
+
+TEST_F(ScreenLayoutRuleTest, TheTrainingCaptionLeftOnUnderTheDrawingPadIsAGhost) {
+    game.run(1.2);
+    game.click("Tattoo");
+    ASSERT_TRUE(game.runUntil([&] { return game.scene().find("DrawCanvas") != nullptr; }, 8.0));
+    game.scene().findAny("HomeCanvas")->setActive(true);
+    game.frames(1);
+    expectNamed(LayoutFault::Kind::ShowsThrough, "LevelText", "DrawingPad");
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include "frontend/audio/sdl_audio_mixer.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 
 namespace brawn::frontend {
 namespace {
@@ -108,6 +114,35 @@ TEST(SdlAudioMixerTest, WithoutADeviceTheGamePlaysSilently) {
     useDriver("no-such-driver");
     const std::unique_ptr<AudioMixer> mixer = openAudioMixer();
     EXPECT_NE(dynamic_cast<SilentMixer*>(mixer.get()), nullptr);
+}
+
+// On a machine without a sound card ALSA itself used to print eight lines; with one, nothing
+// prints either way. The game's own word on it is one line of its log at most.
+TEST(SdlAudioMixerTest, LookingForTheSoundCardPrintsNothingOfItsOwn) {
+    useDriver("alsa");
+    std::vector<std::string> logged;
+    const Log::Sink before =
+        Log::setSink([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    const fs::path captured = scratch("stderr.txt");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    {
+        const std::unique_ptr<AudioMixer> mixer = openAudioMixer();
+        EXPECT_NE(mixer, nullptr);
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    Log::setSink(before);
+    std::ifstream in(captured);
+    const std::string printed((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed, "");
+    EXPECT_LE(logged.size(), 1u);
 }
 
 TEST(GameSoundTest, TheWindowedGamesSoundsReachTheDevice) {

@@ -30,6 +30,7 @@ struct FramePattern {
 };
 inline const std::vector<FramePattern>& framePatterns() {
     static const std::vector<FramePattern> patterns{
+        {"Fps10", {1.0 / 10}},
         {"Fps30", {1.0 / 30}},
         {"Fps45", {1.0 / 45}},
         {"Fps60", {1.0 / 60}},
@@ -86,8 +87,13 @@ inline void openFightIn(GameHarness& game, int level) {
     game.prefs().setInt(keys::LvlDisplay, level);
     game.prefs().setInt(keys::Level, (level - 1) % areas);
     game.click("Fight");
-    game.run(0.1);
-    ASSERT_EQ(LevelManager::Instance->ThisLevel->name(), LevelManager::FightLevelName(level));
+    // The fight loads within a few frames, however long they are.
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const Ref<SceneObject>& area = LevelManager::Instance->ThisLevel;
+            return area && area->name() == LevelManager::FightLevelName(level);
+        },
+        1.0));
     ASSERT_EQ(UiManager::Instance->StateOfGame(), GameState::BeforePlay);
 }
 // ... and on to the first frame of play, in which the opponent's push starts.

@@ -85,8 +85,8 @@ struct Need {
 };
 
 TEST_P(PlayerScriptBalanceTest, HigherLevelsNeedABiggerTank) {
-    const Need needs[] = {{16, 0, false}, {16, 1, true},  {20, 1, false},
-                          {20, 2, true},  {30, 9, false}, {30, 12, true}};
+    const Need needs[] = {{20, 0, false}, {20, 1, true},  {25, 1, false},
+                          {25, 2, true},  {30, 3, false}, {30, 4, true}};
     for (const Need& n : needs) {
         SCOPED_TRACE("level " + std::to_string(n.level) + ", " + std::to_string(n.stamina) +
                      " Stamina upgrades");

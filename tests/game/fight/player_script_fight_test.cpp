@@ -7,8 +7,11 @@
 #include "game/fight/player_script.h"
 #include "game/flow/stored_progress.h"
 #include "game/flow/ui_manager.h"
+#include "game/screens/play_canvas.h"
+#include "game/screens/success_canvas.h"
 #include "game/screens/tutorial.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/core/scene.h"
 
 #include "fight_fixture.h"
@@ -86,15 +89,25 @@ TEST_P(PlayerScriptDecisionTest, IsTakenAtTheNextPushAndHandedOnAfterASecondAndA
     EXPECT_EQ(UiManager::TotalCoins(), coins + c.coinsGained);
     EXPECT_EQ(game.prefs().getInt(keys::Coins, keys::CoinsDefault), coins + c.coinsGained);
 
-    const std::string total = std::to_string(UiManager::TotalCoins());
-    const double changed = gameNow();
-    ASSERT_TRUE(runUntil(
-        [&] {
-            const auto& texts = game.textsOf("CoinText");
-            return !texts.empty() && texts.back() == total;
-        },
-        4.0));
-    EXPECT_LE(gameNow() - changed, 1.0 + 2 * frame) << "the coin label counts up within 1 s";
+    const auto shown = [&] {
+        const auto& texts = game.textsOf("CoinText");
+        return texts.empty() ? std::string() : texts.back();
+    };
+    const bool won = c.result == GameState::Win;
+    if (won) {
+        // The label keeps the total from before the win until the win screen's coins land.
+        ASSERT_TRUE(runUntil(
+            [&] { return UiManager::Instance->allCanvas.success->object().activeSelf(); }, 3.0));
+        EXPECT_EQ(shown(), std::to_string(coins));
+    }
+    const double opened = realNow();
+    ASSERT_TRUE(runUntil([&] { return shown() == std::to_string(UiManager::TotalCoins()); }, 4.0));
+    if (won) {
+        const double firstLands =
+            UiManager::Instance->allCanvas.playArea->coinAnims.at(0)->defaultClip()->length();
+        EXPECT_GE(realNow() - opened, firstLands) << "counted up as the coins land";
+        EXPECT_LE(realNow() - opened, firstLands + 1.0);
+    }
     EXPECT_FALSE(f.BarBg->activeSelf()) << "the bars come back only once per scene";
 }
 

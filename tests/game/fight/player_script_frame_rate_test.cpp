@@ -40,9 +40,9 @@ struct Scenario {
 const Scenario scenarios[] = {
     // Two bursts at 3 taps a second: the opponent wins back most of the first while the tank
     // refills.
-    {"LevelFiveWonInTwoSlowBursts", 5, 0, 5, 1.0 / 3, 1.6, true},
-    {"LevelEightLostToSlowBursts", 8, 0, 5, 1.0 / 3, 1.6, false},
-    {"LevelTwentyLostInASecond", 20, 0, 10, 0.1, 0.6, false},
+    {"LevelSevenWonInTwoSlowBursts", 7, 0, 5, 1.0 / 3, 1.6, true},
+    {"LevelNineLostToSlowBursts", 9, 0, 5, 1.0 / 3, 1.6, false},
+    {"LevelThirtyLostAfterTheFirstBurst", 30, 0, 10, 0.1, 0.6, false},
 };
 
 struct Outcome {
@@ -89,7 +89,10 @@ TEST_P(FightFrameRateTest, TheSameTappingGivesTheSameWinnerAtTheSameTime) {
         ASSERT_TRUE(got) << "undecided";
         EXPECT_EQ(expected->won, s.won);
         EXPECT_EQ(got->won, expected->won);
-        EXPECT_NEAR(got->seconds, expected->seconds, 0.05 * expected->seconds);
+        // A decision is seen at the end of its frame: a short fight at a low rate may end up to
+        // a frame later.
+        EXPECT_NEAR(got->seconds, expected->seconds,
+                    std::max(0.05 * expected->seconds, longest(GetParam().frames)));
     }
 }
 

@@ -307,6 +307,40 @@ TEST_F(DecidedFightTest, TheWinScreenFliesTheRewardsCoinsToTheTotalAndTheyClink)
     Trace::setSink({});
 }
 
+// The win is kept in one step with its coins: a game closed between the knock-out and the win
+// screen starts again in training with the next level prepared and the reward paid once; left
+// open, the win screen advances nothing more and the level-complete event names the level won.
+TEST_F(DecidedFightTest, AWinIsKeptWithItsCoinsEvenIfTheGameClosesBeforeItsScreen) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed before the screen" : "left open");
+        store().setInt(keys::Level, 0);
+        store().setInt(keys::LvlDisplay, 1);
+        game.relaunch();
+        playFight();
+        game.frames(1);
+        const int coins = UiManager::TotalCoins();
+        fighter().point = 150;
+        ASSERT_TRUE(game.runUntil([&] { return ui().StateOfGame() == GameState::Win; }, 5.0));
+        EXPECT_FALSE(ui().allCanvas.success->object().activeSelf());
+        EXPECT_EQ(UiManager::TotalCoins(), coins + 100);
+        EXPECT_EQ(levelDisplay(), 2);
+        EXPECT_EQ(levelIndex(), 1);
+        if (closed) {
+            game.relaunch();
+            game.run(3);
+            EXPECT_EQ(area(), "Training");
+        } else {
+            waitForScreen(true);
+            game.run(0.5);
+            EXPECT_EQ(game.analytics().events().back().label, "Level_1");
+            EXPECT_TRUE(LevelManager::moveToTraining);
+        }
+        EXPECT_EQ(UiManager::TotalCoins(), coins + 100);
+        EXPECT_EQ(levelDisplay(), 2);
+        EXPECT_EQ(levelIndex(), 1);
+    }
+}
+
 enum class Moment { Training, Countdown, Fight, WinScreen, LossScreen };
 
 class PlayButtonTest : public DecidedFightTest, public ::testing::WithParamInterface<Moment> {};

@@ -195,6 +195,11 @@ TEST_F(UpgradeSystemTest, TheMuscleUpTakesOverTheScreenAndTheCameraForSevenAndAH
     EXPECT_FALSE(burst.isPlaying());
     ASSERT_TRUE(game.runUntil([&] { return burst.isPlaying(); }, 3));
     EXPECT_NEAR(realNow() - start, 2.0, 1.5 / 60);
+    // By then the camera is in the muscle-up shot, turned as its anchor is, which frames the body.
+    EXPECT_LT(glm::distance(camera().mainCamera->position(), camera().muscleUpCam->position()),
+              0.1f);
+    EXPECT_LT(math::angleBetween(camera().mainCamera->rotation(), camera().muscleUpCam->rotation()),
+              0.5f);
     EXPECT_TRUE(AudioManager::Instance->musclesUp->isPlaying());
 
     ASSERT_TRUE(game.runUntil([&] { return camera().nextCam == camera().trainingCam; }, 5));

@@ -376,6 +376,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const std::filesystem::path& file) {
                                        std::filesystem::create_directories(file / "inside");
                                    }},
+                      DamagedQueue{"ALogThatIsADirectory",
+                                   [](const std::filesystem::path& file) {
+                                       std::filesystem::create_directories(file.string() + "-wal");
+                                   }},
                       DamagedQueue{"ATableOfAnotherShape",
                                    [](const std::filesystem::path& file) {
                                        SqliteConnection(file).exec(

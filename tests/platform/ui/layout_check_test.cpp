@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,47 @@ TEST(LayoutCheckTest, NothingCoversATextOrAControlUnlessItPassesOverOrHidesItByD
                     text("Question", {250, 850, 400, 60}), text("Answer", {260, 870, 400, 60})});
     ASSERT_EQ(faults.size(), 1u) << all(faults);
     EXPECT_TRUE(has(faults, Kind::Overlap, "Answer", "Question"));
+}
+
+TEST(LayoutCheckTest, WhatShowsThroughTheBackdropOfAScreenOfItsOwnIsAGhost) {
+    const UiElement caption = text("Caption", {150, 350, 300, 60});
+    const UiElement title = text("Title", {150, 900, 400, 60});
+    // A dialog's dim leaves the screen under it in view; an opaque backdrop hides it; one in
+    // between stands for a screen of its own, and the caption is a ghost on it.
+    for (const auto& [alpha, ghost] : std::vector<std::pair<float, bool>>{
+             {0.6f, false}, {0.72f, false}, {0.82f, true}, {0.95f, true}, {1.0f, false}}) {
+        UiElement backdrop = image("Pad", {0, 0, 1080, 1920}, {0, 0, 0, alpha});
+        backdrop.coversBelow = true;
+        const auto faults = check({panel, caption, backdrop, title});
+        EXPECT_EQ(has(faults, Kind::ShowsThrough, "Caption", "Pad"), ghost) << alpha << all(faults);
+        EXPECT_EQ(faults.size(), ghost ? 1u : 0u) << alpha << all(faults);
+    }
+}
+
+TEST(LayoutCheckTest, ATextKeepsAGapFromTheControlsAndPicturesBesideIt) {
+    // A 60-unit label: 18 units from a control, 6 from a picture.
+    const UiElement name = text("Name", {200, 350, 300, 60}, white, 60);
+    const UiElement icon = [] {
+        UiElement e = image("Icon", {0, 0, 60, 60}, white);
+        e.picture = true;
+        return e;
+    }();
+    for (const auto& [controlGap, pictureGap, crowded] : std::vector<std::tuple<float, float, int>>{
+             {30, 20, 0}, {10, 20, 1}, {30, 3, 1}, {5, 2, 2}}) {
+        UiElement turn = button("Turn", {500 + controlGap, 340, 200, 80}, ink);
+        UiElement picture = icon;
+        picture.rect.x = 200 - pictureGap - 60;
+        picture.rect.y = 350;
+        const auto faults = check({panel, name, turn, picture});
+        const auto count = std::count_if(faults.begin(), faults.end(), [](const LayoutFault& f) {
+            return f.kind == Kind::Crowded;
+        });
+        EXPECT_EQ(count, crowded) << controlGap << "/" << pictureGap << all(faults);
+    }
+    // A label drawn on its button is no neighbour of it.
+    UiElement label = text("TurnLabel", {520, 350, 160, 60}, white, 60);
+    label.drawnOn = 0;
+    EXPECT_TRUE(check({button("Turn", {500, 340, 200, 80}, ink), outlined(label)}).empty());
 }
 
 TEST(LayoutCheckTest, TextsStayInsideTheSafeAreaAndClearOfTheirPanelsEdges) {

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_handler.h"
+#include "platform/ui/press_hold_on_close.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
@@ -286,6 +287,68 @@ TEST_F(UiSystemTest, FailingHandlerIsReportedAndTheOthersStillHear) {
     release({750, 450});
     EXPECT_EQ(log, (Log{"down 750,450", "up 750,450", "click 750,450"}));
 }
+
+// A dialog over the button, whose close control sits where the button is: the tap that closes
+// it, doubled, must not press the button. Each case at a steady frame rate.
+class UiSystemPressHoldTest : public UiSystemTest, public ::testing::WithParamInterface<double> {
+protected:
+    void extraBuild(Scene& scene, SceneObject&) override {
+        Canvas& canvas = test::addCanvas(scene, "dialog", 5);
+        dialog = &canvas.object();
+        dialog->addComponent<PressHoldOnClose>();
+        Image& face = test::addImage(scene, *dialog, "close", test::at({400, 400}, {200, 200}));
+        face.object().addComponent<Button>().onClick.addListener(
+            [this] { dialog->setActive(false); });
+    }
+    // Presses at `p` for `down` seconds, then lets go; then waits `after` seconds.
+    void tap(Vec2 p, double down = 0.05, double after = 0.05) {
+        input().setMousePosition(p);
+        input().setMouseButton(0, true);
+        harness.run(down);
+        input().setMouseButton(0, false);
+        harness.run(after);
+    }
+
+    SceneObject* dialog = nullptr;
+};
+
+TEST_P(UiSystemPressHoldTest, TheTapThatClosesADialogDoesNotFallThroughToWhatLayUnderIt) {
+    harness.setFrameTimes({GetParam()});
+    tap({500, 500});
+    ASSERT_FALSE(dialog->activeSelf());
+    // The second tap of a double tap, 0.05 s after the first.
+    tap({500, 500});
+    EXPECT_EQ(clicks, 0);
+    // A press that began during the hold stays unheard until it lifts, however long it rests.
+    input().setMousePosition({500, 500});
+    input().setMouseButton(0, true);
+    harness.run(0.5);
+    input().setMouseButton(0, false);
+    harness.run(0.1);
+    EXPECT_EQ(clicks, 0);
+    tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+
+    // A hold outlasts a reload, which a result screen's buttons ask for.
+    ui().holdPresses(0.3);
+    ui().reset();
+    tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+    harness.run(0.3);
+    tap({500, 500});
+    EXPECT_EQ(clicks, 2);
+
+    // Closed by the game rather than by a tap, it holds nothing.
+    harness.run(0.3);
+    dialog->setActive(true);
+    harness.frame();
+    dialog->setActive(false);
+    tap({500, 500});
+    EXPECT_EQ(clicks, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, UiSystemPressHoldTest,
+                         ::testing::Values(1.0 / 60, 1.0 / 144, 1.0 / 20));
 
 } // namespace
 } // namespace brawn

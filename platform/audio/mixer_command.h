@@ -3,14 +3,12 @@
 #include <memory>
 
 namespace brawn {
+
 class AudioClip;
 class AudioSource;
-} // namespace brawn
 
-namespace brawn::frontend {
-
-// One thing the game asked of the mixer, handed from the game's thread to the audio thread.
-// The source is only a key there, never followed.
+// One sound call of the game to a mixer, as a value: handed from the game's thread to an audio
+// thread, or held until a device opens. The source is only a key there, never followed.
 struct MixerCommand {
     enum class Kind { Start, OneShot, Stop, Change };
 
@@ -21,4 +19,4 @@ struct MixerCommand {
     float volume = 1.0f;
 };
 
-} // namespace brawn::frontend
+} // namespace brawn
