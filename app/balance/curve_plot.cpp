@@ -107,8 +107,13 @@ std::string coinLabel(double scaled) {
         return "0";
     }
     const double coins = 100 * std::pow(10.0, scaled - 1);
-    return coins >= 1000 ? std::to_string(static_cast<long long>(std::lround(coins / 1000))) + "k"
-                         : std::to_string(static_cast<long long>(std::lround(coins)));
+    const auto whole = [](double v) {
+        return std::to_string(static_cast<long long>(std::lround(v)));
+    };
+    if (coins >= 1e6) {
+        return whole(coins / 1e6) + "M";
+    }
+    return coins >= 1000 ? whole(coins / 1000) + "k" : whole(coins);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +109,59 @@ TEST(BalanceReportTest, WritesTheTablesEveryFightAndThePlot) {
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 20, true);
     EXPECT_NE(svg.find("bursts 8/s"), std::string::npos) << "the legend";
+}
+
+// The y of a value label on the plot's axes, where its grid line runs.
+std::optional<double> gridLineOf(const std::string& svg, const std::string& label) {
+    std::smatch m;
+    const std::regex tick("y='([0-9.]+)' text-anchor='end' font-size='12'>" + label + "</text>");
+    if (!std::regex_search(svg, m, tick)) {
+        return std::nullopt;
+    }
+    return std::stod(m[1]) - 4;
+}
+
+// The points of the first solid line drawn in a colour: the coins panel's.
+std::vector<std::pair<double, double>> pointsOf(const std::string& svg, const std::string& colour) {
+    std::smatch m;
+    const std::regex path("<path d='([^']*)' fill='none' stroke='" + colour +
+                          "' stroke-width='2.2'/>");
+    std::vector<std::pair<double, double>> points;
+    if (!std::regex_search(svg, m, path)) {
+        return points;
+    }
+    std::istringstream d(m[1].str());
+    std::string move;
+    double x = 0;
+    double y = 0;
+    while (d >> move >> y) {
+        x = std::stod(move.substr(1));
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+TEST(CurvePlotTest, PutsEachLevelsCoinsOnTheirTenfoldScale) {
+    std::ostringstream plot;
+    writeCurvePlot(madeUpStudy(), plot);
+    const std::string svg = plot.str();
+    const auto none = gridLineOf(svg, "0");
+    const auto hundred = gridLineOf(svg, "100");
+    const auto thousand = gridLineOf(svg, "1k");
+    ASSERT_TRUE(none && hundred && thousand) << svg;
+    EXPECT_FALSE(gridLineOf(svg, "10k")) << "the scale ends at the dearest level";
+    // The reference player's red line: 0, 0, 100, 600 and 1000 coins, left to right.
+    const auto points = pointsOf(svg, "#c62828");
+    ASSERT_EQ(points.size(), 5u) << svg;
+    EXPECT_DOUBLE_EQ(points[0].second, *none);
+    EXPECT_DOUBLE_EQ(points[1].second, *none);
+    EXPECT_DOUBLE_EQ(points[2].second, *hundred);
+    EXPECT_LT(points[3].second, *hundred);
+    EXPECT_GT(points[3].second, *thousand);
+    EXPECT_DOUBLE_EQ(points[4].second, *thousand);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GT(points[i].first, points[i - 1].first) << "levels left to right";
+    }
 }
 
 // The whole study on worker processes, kept small: two levels, one seed, one frame rate.
