@@ -1,6 +1,10 @@
 # Warnings and sanitizer options are set per target, so third-party code is never held to them.
 function(brawn_target_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # GCC 12 takes a string built from a literal and a temporary for an overlapping copy once it
+    # inlines at -O3 (its bug 105329); the warning says nothing about our code there.
+    target_compile_options(${target} PRIVATE
+        $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
     if(BRAWN_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
