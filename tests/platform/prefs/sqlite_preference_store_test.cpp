@@ -194,9 +194,11 @@ TEST_P(SqlitePreferenceStoreCheckpointTest, CopiesTheLogIntoTheFileWhileTheStore
             store.setInt(key, i);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Frames go on meanwhile: a write that met the writer busy is handed over at the next.
         while (test::readFileAlone(storePath(), key) != GetParam().writes &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            store.poll();
         }
         ASSERT_EQ(test::readFileAlone(storePath(), key), GetParam().writes) << "round " << round;
     }
