@@ -1,9 +1,10 @@
 #include "app/balance/balance_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <thread>
+
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
@@ -11,25 +12,18 @@ namespace {
 
 std::optional<int> wholeNumber(const std::string& text, int lowest, int highest) {
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || at != end || value < lowest || value > highest) {
+    if (!readNumber(text, value) || value < lowest || value > highest) {
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<double> number(const std::string& text, double lowest, double highest) {
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(value) || value < lowest || value > highest) {
-            return std::nullopt;
-        }
-        return value;
-    } catch (const std::exception&) {
+    double value = 0;
+    if (!readNumber(text, value) || !std::isfinite(value) || value < lowest || value > highest) {
         return std::nullopt;
     }
+    return value;
 }
 
 // The field a whole-number option sets, or none for another name.
