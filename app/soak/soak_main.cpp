@@ -123,7 +123,10 @@ bool soak(const SoakOptions& options, const std::filesystem::path& dir) {
         stalled = bot.stuck();
         engine.frame(frameTime);
         const double now = engine.time().realtimeSinceStartup();
-        if (now + 1e-6 >= nextReport || now >= end) {
+        // Sums of frame times fall a hair short of a whole hour: the report that ends the day
+        // also ends the loop, or one more frame would report an empty hour of its own.
+        const bool last = now + 1e-6 >= end;
+        if (now + 1e-6 >= nextReport || last) {
             nextReport += interval;
             SoakReport::Interval i;
             i.virtualHours = now / 3600.0;
@@ -138,6 +141,9 @@ bool soak(const SoakOptions& options, const std::filesystem::path& dir) {
             SoakReport::printInterval(i, std::cout);
             std::cout.flush();
             report.addInterval(i);
+        }
+        if (last) {
+            break;
         }
     }
     const bool sound = report.printSummary(std::cout);
