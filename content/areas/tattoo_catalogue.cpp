@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <string>
 
+#include "content/kit/built_once.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/layout_check.h"
@@ -191,29 +191,25 @@ std::vector<GesturePattern> tattooPatterns() {
 }
 
 std::shared_ptr<Sprite> tattooPicture(const TattooDesign& design) {
-    static std::map<std::string, std::shared_ptr<Sprite>> made;
-    std::shared_ptr<Sprite>& sprite = made[design.name];
-    if (!sprite) {
+    static BuiltOnce<std::shared_ptr<Sprite>> made;
+    return made.get(keyOf(design.name), [&] {
         auto texture = blank("Tattoo" + design.name, pictureSize, Color{});
         drawLines(*texture, fitted(design, Vec2(12), pictureSize - 24.0f), 4.0f, design.ink);
-        sprite = std::make_shared<Sprite>("Tattoo" + design.name, texture);
-    }
-    return sprite;
+        return std::make_shared<Sprite>("Tattoo" + design.name, texture);
+    });
 }
 
 std::shared_ptr<Sprite> tattooOutline(const TattooDesign& design) {
-    static std::map<std::string, std::shared_ptr<Sprite>> made;
-    std::shared_ptr<Sprite>& sprite = made[design.name];
-    if (!sprite) {
+    static BuiltOnce<std::shared_ptr<Sprite>> made;
+    return made.get(keyOf(design.name), [&] {
         auto texture = blank("TattooDots" + design.name, dotsTextureSize, Color{});
         const std::vector<GestureStroke> lines =
             fitted(design, Vec2(outlineMargin), dotsTextureSize - 2 * outlineMargin);
         // Every dot on a dark rim, so that it shows on light skin as on a dark room.
         drawLines(*texture, lines, outlineDot + outlineRim, outlineRimColor, outlineSpacing);
         drawLines(*texture, lines, outlineDot, outlineColor, outlineSpacing);
-        sprite = std::make_shared<Sprite>("TattooDots" + design.name, texture);
-    }
-    return sprite;
+        return std::make_shared<Sprite>("TattooDots" + design.name, texture);
+    });
 }
 
 std::shared_ptr<Texture> tattooSkin(const TattooDesign& design, Color skin) {
