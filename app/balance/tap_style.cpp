@@ -1,6 +1,8 @@
 #include "app/balance/tap_style.h"
 
-#include <charconv>
+#include <string_view>
+
+#include "app/runner/number_text.h"
 
 namespace brawn::app {
 
@@ -18,9 +20,7 @@ std::optional<TapStyle> TapStyle::fromCode(const std::string& code) {
         return std::nullopt;
     }
     int rate = 0;
-    const char* end = code.data() + code.size();
-    const auto [at, error] = std::from_chars(code.data() + 1, end, rate);
-    if (error != std::errc{} || at != end || rate < 1 || rate > 30) {
+    if (!readNumber(std::string_view(code).substr(1), rate) || rate < 1 || rate > 30) {
         return std::nullopt;
     }
     return TapStyle{code[0] == 'b' ? Kind::Bursts : Kind::Continuous, rate};
