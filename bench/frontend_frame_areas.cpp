@@ -82,7 +82,7 @@ public:
             play(0.1);
         }
         measure("muscle-up", {});
-        play(4.0);
+        playUntil([this] { return shown("Fight"); }, 10.0);
 
         click("Fight");
         play(4.5);
