@@ -30,7 +30,7 @@ public:
     // else full on a graphics card and `softwareScale` on a software renderer; at most
     // `hiddenScale` under screens that hide most of the scene.
     static float sceneScale(std::optional<float> setting, bool softwareRenderer, float cover);
-    static constexpr float softwareScale = 0.75f;
+    static constexpr float softwareScale = 0.625f;
     static constexpr float hiddenScale = 0.5f;
     // Screens that hide this much of the scene let it be drawn at hiddenScale.
     static constexpr float mostlyHidden = 0.6f;
