@@ -1,5 +1,8 @@
 # Warnings and sanitizer options are set per target, so third-party code is never held to them.
+# TEST_CODE: the undefined-behaviour checks would more than double the compile time of test code,
+# which gets the address sanitizer only; the game's code under test keeps both.
 function(brawn_target_options target)
+    cmake_parse_arguments(ARG "TEST_CODE" "" "" ${ARGN})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
     # GCC 12 takes a string built from a literal and a temporary for an overlapping copy once it
     # inlines at -O3 (its bug 105329); the warning says nothing about our code there.
@@ -9,7 +12,11 @@ function(brawn_target_options target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     if(BRAWN_SANITIZE)
-        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+        set(checks address,undefined)
+        if(ARG_TEST_CODE)
+            set(checks address)
+        endif()
+        target_compile_options(${target} PRIVATE -fsanitize=${checks}
                                                  -fno-sanitize-recover=undefined
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
