@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "frontend/sdl/gl_driver_pin.h"
+#include "frontend/sdl/software_renderer_threads.h"
 #include "frontend/sdl/video_driver.h"
 #include "platform/core/log.h"
 
@@ -13,6 +14,7 @@ namespace brawn::frontend {
 namespace {
 
 std::uint32_t startVideo(bool offscreenWithoutDisplay) {
+    spreadSoftwareRendering();
     if (!displayAvailable()) {
         if (!offscreenWithoutDisplay) {
             throw std::runtime_error("cannot open a window: there is no display (no DISPLAY or "
